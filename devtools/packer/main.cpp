@@ -29,7 +29,8 @@ void preview(const fs::path& output, std::span<const fs::path> drawings, Problem
 
 void sheets(const fs::path& folder, Problems& problems) {
     Library library(kArt);
-    const Catalogue catalogue = makeCatalogue(wantedByTheGame(), readArtworks(library, filesBelow(kArt), problems), problems);
+    const Catalogue catalogue =
+        makeCatalogue(wantedByTheGame(), readArtworks(library, filesBelow(kArt), problems), problems);
     writeSheet(folder / "splash.png", catalogue.files, problems);
     for (auto [page, artworks] : catalogue.pages) {
         for (Artwork& artwork : artworks) {

@@ -19,8 +19,8 @@ void checkPrefixes(int page, const std::vector<Artwork>& artworks, Problems& pro
         for (const Artwork& other : artworks) {
             for (int frame = 0; frame < other.frames && &other != &sequence; ++frame) {
                 if (!other.regionName(frame).starts_with(sequence.name)) continue;
-                problems.add(fmt::format("{}: the prefix \"{}\" also catches \"{}\" on page {}", sequence.place,
-                                         sequence.name, other.regionName(frame), page));
+                problems.add(fmt::format("{}: the prefix \"{}\" also catches \"{}\" on page {}",
+                                         sequence.place, sequence.name, other.regionName(frame), page));
                 break;
             }
         }
@@ -41,7 +41,8 @@ std::vector<Wanted> wantedByTheGame() {
     };
 }
 
-Catalogue makeCatalogue(std::span<const Wanted> wanted, std::span<const Artwork> artworks, Problems& problems) {
+Catalogue makeCatalogue(std::span<const Wanted> wanted, std::span<const Artwork> artworks,
+                        Problems& problems) {
     Catalogue catalogue;
     for (const Wanted& item : wanted) {
         const Artwork* first = nullptr;
@@ -59,7 +60,8 @@ Catalogue makeCatalogue(std::span<const Wanted> wanted, std::span<const Artwork>
     }
     for (const Artwork& artwork : artworks) {
         if (std::ranges::any_of(wanted, [&](const Wanted& item) { return item.isMetBy(artwork); })) continue;
-        problems.add(fmt::format("{}: the game does not ask for {}", artwork.place, describe(artwork.kind, artwork.name)));
+        problems.add(fmt::format("{}: the game does not ask for {}", artwork.place,
+                                 describe(artwork.kind, artwork.name)));
     }
     for (const auto& [page, onPage] : catalogue.pages) checkPrefixes(page, onPage, problems);
     return catalogue;

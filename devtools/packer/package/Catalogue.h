@@ -22,6 +22,7 @@ struct Catalogue {
 };
 
 /// Notes what is missing, unknown or doubled, and each prefix that catches a region other than its frames.
-Catalogue makeCatalogue(std::span<const Wanted> wanted, std::span<const Artwork> artworks, Problems& problems);
+Catalogue makeCatalogue(std::span<const Wanted> wanted, std::span<const Artwork> artworks,
+                        Problems& problems);
 
 }  // namespace quintara::packer

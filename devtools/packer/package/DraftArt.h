@@ -15,7 +15,8 @@ inline bool draftArtAllowed() {
 }
 
 /// One artwork that can be drawn for each thing wanted.
-inline std::vector<Artwork> draftArtworks(std::span<const Wanted> wanted, const fs::path& artFolder, const Cache& cache) {
+inline std::vector<Artwork> draftArtworks(std::span<const Wanted> wanted, const fs::path& artFolder,
+                                          const Cache& cache) {
     Problems warnings;
     Library library(artFolder);
     const auto drawn = readArtworks(library, filesBelow(artFolder), warnings);
@@ -27,7 +28,8 @@ inline std::vector<Artwork> draftArtworks(std::span<const Wanted> wanted, const 
     warnings.attemptEach(wanted.size(), [&](std::size_t i) {
         const int frames = wanted[i].kind == Artwork::Kind::Sequence ? 8 : 1;
         artworks[i] = {wanted[i].kind, wanted[i].name, "stand-in", 128, 128, frames, false, false, square};
-        const auto found = std::ranges::find_if(drawn, [&](const Artwork& one) { return wanted[i].isMetBy(one); });
+        const auto found =
+            std::ranges::find_if(drawn, [&](const Artwork& one) { return wanted[i].isMetBy(one); });
         if (found == drawn.end()) return;
         tilesOf(*found, cache);
         artworks[i] = *found;
@@ -36,11 +38,14 @@ inline std::vector<Artwork> draftArtworks(std::span<const Wanted> wanted, const 
     std::vector<Wanted> present;
     std::vector<std::string> missing;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
-        if (std::ranges::any_of(drawn, [&](const Artwork& one) { return wanted[i].isMetBy(one); })) present.push_back(wanted[i]);
+        if (std::ranges::any_of(drawn, [&](const Artwork& one) { return wanted[i].isMetBy(one); }))
+            present.push_back(wanted[i]);
         if (artworks[i].expanded == square) missing.push_back(wanted[i].name);
     }
     makeCatalogue(present, drawn, warnings);
-    if (!missing.empty()) warnings.add(fmt::format("{} stand-ins: {:.300}", missing.size(), fmt::to_string(fmt::join(missing, " "))));
+    if (!missing.empty())
+        warnings.add(
+            fmt::format("{} stand-ins: {:.300}", missing.size(), fmt::to_string(fmt::join(missing, " "))));
     try {
         warnings.throwIfAny();
     } catch (const std::runtime_error& text) {

@@ -35,7 +35,8 @@ public:
 private:
     Catalogue readCatalogue() {
         const fs::path art = job_.assets / "art";
-        if (draftArtAllowed()) return makeCatalogue(job_.wanted, draftArtworks(job_.wanted, art, job_.artCache), problems_);
+        if (draftArtAllowed())
+            return makeCatalogue(job_.wanted, draftArtworks(job_.wanted, art, job_.artCache), problems_);
         Library library(art);
         return makeCatalogue(job_.wanted, readArtworks(library, filesBelow(art), problems_), problems_);
     }
@@ -67,7 +68,8 @@ private:
         for (const Artwork& artwork : catalogue.files) {
             planFile(artwork.name, [this, &artwork] {
                 const auto encode = artwork.name.ends_with(".jpg") ? encodeJpeg : encodePng;
-                return job_.artCache.fetch(Cache::keyOf(artwork.name + artwork.recipe()), [&] { return encode(artwork.render(0)); });
+                return job_.artCache.fetch(Cache::keyOf(artwork.name + artwork.recipe()),
+                                           [&] { return encode(artwork.render(0)); });
             });
         }
     }
@@ -75,7 +77,9 @@ private:
     void planTiles(const Catalogue& catalogue) {
         for (const auto& [page, artworks] : catalogue.pages) {
             for (const Artwork& artwork : artworks) {
-                tasks_.push_back([this, &artwork, &tiles = tiles_[page][artwork.name]] { tiles = tilesOf(artwork, job_.artCache); });
+                tasks_.push_back([this, &artwork, &tiles = tiles_[page][artwork.name]] {
+                    tiles = tilesOf(artwork, job_.artCache);
+                });
             }
         }
     }
@@ -105,8 +109,9 @@ private:
             }
         }
         if (total > job_.textureBudget) {
-            problems_.add(fmt::format("the pages take {:.1f} MB together, more than {:g} ({})", total / kMegabyte,
-                                      job_.textureBudget / kMegabyte, fmt::join(sizes, ", ")));
+            problems_.add(fmt::format("the pages take {:.1f} MB together, more than {:g} ({})",
+                                      total / kMegabyte, job_.textureBudget / kMegabyte,
+                                      fmt::join(sizes, ", ")));
         }
     }
 

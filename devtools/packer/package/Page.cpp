@@ -32,7 +32,8 @@ Layout layOut(const std::vector<Tile>& tiles, int pageColumns) {
     for (const Tile& tile : tiles) {
         Spot best{0, kMostBlocks};
         for (int column = 0; column + tile.columns() <= pageColumns; ++column) {
-            if (skyline[column] >= best.row || (column > 0 && skyline[column] == skyline[column - 1])) continue;
+            if (skyline[column] >= best.row || (column > 0 && skyline[column] == skyline[column - 1]))
+                continue;
             const int row = std::ranges::max(std::span(skyline).subspan(column, tile.columns()));
             if (row < best.row) best = {column, row};
         }
@@ -106,7 +107,8 @@ std::string descriptionOf(const std::vector<Tile>& tiles, const Layout& layout) 
 }  // namespace
 
 Page makePage(std::vector<Tile> tiles) {
-    std::ranges::stable_sort(tiles, std::greater(), [](const Tile& tile) { return std::pair(tile.rows(), tile.columns()); });
+    std::ranges::stable_sort(tiles, std::greater(),
+                             [](const Tile& tile) { return std::pair(tile.rows(), tile.columns()); });
     const Layout layout = tightestLayout(tiles);
     return {textureOf(tiles, layout), descriptionOf(tiles, layout)};
 }

@@ -71,7 +71,8 @@ std::string compress(Image image) {
 /// As the cache keeps a tile: its trim, then its blocks.
 std::string makeRecord(const Image& image) {
     const Tile tile{.trim = trimOf(image)};
-    return std::string(reinterpret_cast<const char*>(&tile.trim), sizeof(Trim)) + compress(paddedPixels(image, tile));
+    return std::string(reinterpret_cast<const char*>(&tile.trim), sizeof(Trim)) +
+           compress(paddedPixels(image, tile));
 }
 
 }  // namespace

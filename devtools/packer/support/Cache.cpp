@@ -5,7 +5,8 @@
 namespace quintara::packer {
 
 std::string Cache::keyOf(std::string_view ingredients) {
-    g_autofree char* hash = g_compute_checksum_for_string(G_CHECKSUM_SHA256, ingredients.data(), std::ssize(ingredients));
+    g_autofree char* hash =
+        g_compute_checksum_for_string(G_CHECKSUM_SHA256, ingredients.data(), std::ssize(ingredients));
     return hash;
 }
 
