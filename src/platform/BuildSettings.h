@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace quintara {
+
+/// What is chosen when the game is built. With everything empty the game contacts nobody.
+struct BuildSettings {
+    std::string storageName;  ///< The storage folder's name.
+    std::string gameServer;   ///< Scheme and host, without a final "/".
+    std::string adsKey;
+    std::string analyticsAndroidKey;
+    std::string analyticsIosKey;
+};
+
+}  // namespace quintara
