@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "ArtFixture.h"
 #include "art/Artwork.h"
 #include "art/Keyframes.h"
