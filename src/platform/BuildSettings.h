@@ -13,4 +13,7 @@ struct BuildSettings {
     std::string analyticsIosKey;
 };
 
+/// The settings of this executable, from the `QUINTARA_…` variables of its build.
+BuildSettings buildSettings();
+
 }  // namespace quintara

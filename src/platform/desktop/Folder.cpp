@@ -33,6 +33,8 @@ Failure lastError() {
     return {std::generic_category().message(errno)};
 }
 
+}  // namespace
+
 Result<> makePrivateFolder(const fs::path& path) {
     std::error_code ignored;
     if (path.empty() || fs::is_directory(path, ignored)) return {};
@@ -40,8 +42,6 @@ Result<> makePrivateFolder(const fs::path& path) {
     if (::mkdir(path.c_str(), S_IRWXU) != 0 && errno != EEXIST) return lastError();
     return {};
 }
-
-}  // namespace
 
 int FileSystemCalls::open(const char* path, int flags) {
     return ::open(path, flags | O_CLOEXEC, S_IRUSR | S_IWUSR);

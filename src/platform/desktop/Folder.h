@@ -8,6 +8,9 @@
 
 namespace quintara {
 
+/// Makes a folder, and those above it that are missing, for the user alone.
+Result<> makePrivateFolder(const std::filesystem::path& path);
+
 /// The system calls with which a file is replaced; a test can make any of them fail. Each answers as
 /// the call of its name does.
 class FileSystemCalls {
