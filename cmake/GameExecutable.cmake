@@ -2,6 +2,11 @@
 # nobody. Set one with, for instance: cmake --preset release -DQUINTARA_GAME_SERVER=https://example.org
 
 set(QUINTARA_GAME_SERVER "" CACHE STRING "The game server's scheme and host, without a final /")
+set(QUINTARA_PROBE_ADDRESS "" CACHE STRING "A public web address that tells whether the internet is there")
+set(QUINTARA_SOCIAL_APP_ID "" CACHE STRING "The application's identifier at the social network")
+set(QUINTARA_SOCIAL_LOGIN_DIALOG "" CACHE STRING "The address of the social network's login page")
+set(QUINTARA_SOCIAL_GRAPH "" CACHE STRING "The social network's graph address, without a final /")
+set(QUINTARA_STORE_PAGE "" CACHE STRING "The game's page in the app store")
 set(QUINTARA_ADS_KEY "" CACHE STRING "The application's key at the advertising network")
 set(QUINTARA_ANALYTICS_ANDROID_KEY "" CACHE STRING "The analytics service's key for Android")
 set(QUINTARA_ANALYTICS_IOS_KEY "" CACHE STRING "The analytics service's key for iOS")

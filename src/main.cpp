@@ -10,6 +10,8 @@
 #include "platform/desktop/CurlNetwork.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/Folder.h"
+#include "platform/desktop/GraphClient.h"
+#include "platform/desktop/Keyring.h"
 #include "platform/desktop/Locations.h"
 #include "platform/desktop/MainLoop.h"
 #include "platform/desktop/MixerAudio.h"
@@ -27,7 +29,11 @@ Result<> play(const BuildSettings& settings, const Folder& package, Folder& stor
     CurlNetwork network;
     LoggedAds ads(device);
     NoAnalytics analytics;
-    const Platform platform{settings, device, random, package, storage, audio, network, ads, analytics};
+    Keyring keyring(settings.storageName, device);
+    Browser browser;
+    GraphClient social(settings, device, network, browser);
+    const Platform platform{settings, device, random,    package, storage, audio,
+                            network,  ads,    analytics, keyring, social};
 
     Orbanel game(platform);
     return MainLoop(window, game).run();

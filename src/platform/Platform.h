@@ -4,9 +4,11 @@
 #include "platform/Analytics.h"
 #include "platform/Audio.h"
 #include "platform/BuildSettings.h"
+#include "platform/Credentials.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
 #include "platform/Network.h"
+#include "platform/Social.h"
 
 namespace quintara {
 
@@ -24,6 +26,8 @@ struct Platform {
     Network& network;
     Ads& ads;
     Analytics& analytics;
+    Credentials& credentials;
+    Social& social;
 };
 
 }  // namespace quintara

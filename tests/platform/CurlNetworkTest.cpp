@@ -1,39 +1,22 @@
 #include "platform/desktop/CurlNetwork.h"
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 #include <openssl/x509.h>
 
 #include <future>
 #include <thread>
+
+#include "platform/desktop/LoopbackServer.h"
 
 namespace quintara {
 namespace {
 using httplib::Request;
 using httplib::Response;
 
-/// Serves on a free port of the loopback address for as long as it lives.
-class Serving {
-public:
-    explicit Serving(httplib::Server& server)
-        : server_(server),
-          port_(server.bind_to_any_port("127.0.0.1")),
-          thread_([&server] { server.listen_after_bind(); }) {
-        while (!server.is_running()) std::this_thread::yield();
-    }
-    ~Serving() {
-        server_.stop();
-        thread_.join();
-    }
-
-    std::string url(const std::string& path, const std::string& scheme = "http") const {
-        return scheme + "://127.0.0.1:" + std::to_string(port_) + path;
-    }
-
-private:
-    httplib::Server& server_;
-    int port_;
-    std::thread thread_;
+/// Serves on a free port for as long as it lives.
+struct Serving : LoopbackServer {
+    explicit Serving(httplib::Server& server) : LoopbackServer(server) { EXPECT_TRUE(start()); }
+    std::string url(const std::string& path) const { return address() + path; }
 };
 
 /// The body, or "failed: " and the reason.
@@ -117,7 +100,7 @@ TEST(CurlNetwork, RefusesACertificateThatNoAuthoritySigned) {
     httplib::SSLServer server(certificate.get(), key.get());
     server.Get("/echo", echo);
     const Serving site(server);
-    EXPECT_EQ(fetch({site.url("/echo", "https")}),
+    EXPECT_EQ(fetch({site.url("/echo").replace(0, 4, "https")}),
               "failed: SSL peer certificate or SSH remote key was not OK");
 }
 

@@ -30,4 +30,9 @@ Result<Bitmap> DesktopDevice::decodePicture(std::string_view file, int maxSide) 
     return quintara::decodePicture(file, maxSide);
 }
 
+Result<> Browser::show(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) return Failure{SDL_GetError()};
+    return {};
+}
+
 }  // namespace quintara

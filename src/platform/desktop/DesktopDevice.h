@@ -5,6 +5,7 @@
 #include "platform/Ads.h"
 #include "platform/Analytics.h"
 #include "platform/Device.h"
+#include "platform/WebView.h"
 
 namespace quintara {
 
@@ -23,6 +24,12 @@ public:
 private:
     int width_;
     int height_;
+};
+
+/// The desktop's web view is the user's browser.
+class Browser final : public WebView {
+public:
+    Result<> show(const std::string& url) override;
 };
 
 /// There is no advertising on the desktop: a request is only logged.

@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/desktop/Folder.h"
+#include "platform/desktop/GraphClient.h"
 
 namespace quintara {
 
@@ -134,6 +135,24 @@ public:
     }
 };
 
+class TestCredentials final : public Credentials {
+public:
+    std::string token;
+
+    Pending<std::string> loadToken() override { return finished<std::string>(token); }
+    void storeToken(const std::string& newToken) override { token = newToken; }
+};
+
+class RecordedWebView final : public WebView {
+public:
+    std::vector<std::string> shown;
+
+    Result<> show(const std::string& url) override {
+        shown.push_back(url);
+        return {};
+    }
+};
+
 /// A new empty folder that is removed with everything in it.
 class TemporaryFolder {
 public:
@@ -165,8 +184,12 @@ struct TestPlatform {
     TestNetwork network;
     RecordedAds ads;
     RecordedAnalytics analytics;
+    TestCredentials credentials;
+    RecordedWebView webView;
+    GraphClient social{settings, device, network, webView};
 
-    const Platform platform{settings, device, random, package, storage, audio, network, ads, analytics};
+    const Platform platform{settings, device, random,    package,     storage, audio,
+                            network,  ads,    analytics, credentials, social};
 };
 
 }  // namespace quintara
