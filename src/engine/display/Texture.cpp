@@ -45,6 +45,7 @@ Result<Atlas> Atlas::create(const Texture& page, std::string_view description) {
     if (!root) return root.failure();
 
     Atlas atlas;
+    atlas.page_ = page;
     for (const Xml& e : root->children("region")) {
         atlas.regions_[e.get("name")] = {
             page.page,

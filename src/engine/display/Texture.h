@@ -50,12 +50,14 @@ public:
     /// `description` is an `atlas` element with one `region` element for each region.
     static Result<Atlas> create(const Texture& page, std::string_view description);
 
+    const Texture& page() const { return page_; }
     /// The empty texture for a name that it lacks.
     Texture region(std::string_view name) const;
     /// The regions whose names begin with `prefix`, in ascending order of name.
     Frames regions(std::string_view prefix) const;
 
 private:
+    Texture page_;
     std::map<std::string, Texture, std::less<>> regions_;
 };
 

@@ -1,0 +1,91 @@
+#include "game/Main.h"
+
+#include "game/TouchDispatcher.h"
+#include "game/consts/Prefs.h"
+#include "game/screens/overlays/CommingSoon.h"
+#include "game/screens/overlays/Loading.h"
+#include "game/screens/overlays/NoInternetScreen.h"
+#include "game/tools/Services.h"
+
+namespace quintara {
+namespace {
+
+constexpr const char* kAppVersion = "1.0.0";
+
+}  // namespace
+
+Main::Main() {
+    root_ = this;
+}
+
+Main::~Main() {
+    root_ = nullptr;
+}
+
+void Main::onAdded() {
+    const BuildSettings& settings = platform().settings;
+    platform().ads.start(settings.adsKey);
+    if (platform().analytics.isSupported()) {
+        analytics_ = &platform().analytics;
+        analytics_->start(settings.analyticsAndroidKey, settings.analyticsIosKey, kAppVersion);
+    }
+    dispatcher_ = std::make_unique<TouchDispatcher>(*this);
+    showLevels();
+}
+
+void Main::logEvent(const std::string& event, Analytics::Parameters parameters) const {
+    if (!analytics_) return;
+    parameters.insert(parameters.begin(), {"UserID", Prefs::player().get("fbID")});
+    analytics_->logEvent(event, parameters);
+}
+
+void Main::refreshEnergy() {}
+
+void Main::refreshMoney() {
+    playSFX("buy");
+}
+
+void Main::clearScreen() {}
+
+// The map and its dialogs.
+
+void Main::showLevels() {
+    clearScreen();
+    currentScreen = Screens::LEVELS;
+}
+
+// The level and the road through it.
+
+// The aquarium.
+
+// Settings and the social network.
+
+// Shared overlays.
+
+void Main::showLoadingScreen() {
+    open(loadingScreen);
+}
+
+void Main::closeLoadingScreen() {
+    loadingScreen.dispose();
+}
+
+void Main::showNoInternetScreen() {
+    open(noInetScreen);
+}
+
+void Main::closeNoInternetScreen() {
+    noInetScreen.dispose();
+}
+
+void Main::showMessage() {
+    showMessage(CommingSoon::kDefaultMessage);
+}
+
+void Main::showMessage(const std::string& message) {
+    if (auto* screen = open(comingSoonScreen, message)) {
+        screen->completed.once(*this, [this] { comingSoonScreen.dispose(); });
+    }
+}
+
+}  // namespace quintara

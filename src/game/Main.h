@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/display/Sprite.h"
+#include "game/OverlayStack.h"
+#include "platform/Analytics.h"
+
+namespace quintara {
+
+// The map and its dialogs.
+
+// The level and the road through it.
+
+// The aquarium.
+
+// Settings and the social network.
+
+// Shared overlays.
+class CommingSoon;
+class Loading;
+class NoInternetScreen;
+
+class TouchDispatcher;
+
+/// The three base screens; `FISHES_SELK` is the aquarium.
+enum class Screens { NONE, LEVELS, GAME, FISHES_SELK };
+
+/// The screen manager and the root of all screens: one base screen, and overlays on top of it in the order
+/// in which they were opened. Each has a field, which is null while it is not open.
+///
+/// Main only opens and closes. What a tap does is in TouchDispatcher, and the rules that it calls on are
+/// in Main's collaborators and in game/rules.
+class Main : public Sprite {
+public:
+    Main();
+    ~Main() override;
+
+    /// The one screen manager, from the splash on.
+    static Main& root() { return *root_; }
+
+    /// Starts advertising, analytics, the dispatcher and the first map. Called once, when all atlases are in.
+    void onAdded();
+
+    Screens currentScreen = Screens::NONE;
+    int currentLevel = 1;  ///< Being played, or about to be.
+    /// The application is about to end. What listeners change in the saved document is saved.
+    Signal<> quitting;
+
+    /// Logs an analytics event where analytics is supported. "UserID" comes before `parameters`.
+    void logEvent(const std::string& event, Analytics::Parameters parameters) const;
+
+    /// These copy the saved energy or gems into the counters of the open screens. The second plays "buy".
+    void refreshEnergy();
+    void refreshMoney();
+
+    // The map and its dialogs.
+
+    void showLevels();
+
+    // The level and the road through it.
+
+    // The aquarium.
+
+    // Settings and the social network.
+
+    // Shared overlays.
+
+    Ref<Loading> loadingScreen;
+    Ref<NoInternetScreen> noInetScreen;
+    Ref<CommingSoon> comingSoonScreen;
+
+    void showLoadingScreen();
+    void closeLoadingScreen();
+    void showNoInternetScreen();
+    void closeNoInternetScreen();
+    /// A short message that closes by itself; "COMING SOON!" without a text.
+    void showMessage();
+    void showMessage(const std::string& message);
+
+private:
+    /// Puts a new screen on top of all others. Its field is set before it builds itself. A screen that is
+    /// open already refuses a second copy, and the answer is then null.
+    template <class T, class... Args>
+    T* open(Ref<T>& field, Args&&... args) {
+        if (field) return nullptr;
+        auto screen = std::make_unique<T>(std::forward<Args>(args)...);
+        field = *screen;
+        return &adopt(std::move(screen));
+    }
+
+    /// Disposes the base screen and the panels that belong to it; other overlays stay.
+    void clearScreen();
+
+    static inline Main* root_ = nullptr;
+
+    Analytics* analytics_ = nullptr;  ///< Null where it is not supported.
+    std::unique_ptr<TouchDispatcher> dispatcher_;
+};
+
+}  // namespace quintara

@@ -1,0 +1,70 @@
+#include "game/TouchDispatcher.h"
+
+#include "game/Main.h"
+#include "game/screens/overlays/NoInternetScreen.h"
+
+namespace quintara {
+
+TouchDispatcher::TouchDispatcher(Main& main) {
+    // No connection
+    on(main.noInetScreen, &NoInternetScreen::tryBtn, [&] { main.closeNoInternetScreen(); });
+
+    // Cup popup
+
+    // News
+
+    // Energized notice
+
+    // Cups overview
+
+    // Key award
+
+    // Rewards
+
+    // Continue offer
+
+    // Level
+
+    // Result panel
+
+    // Pause panel
+
+    // Exit confirmation
+
+    // Map
+
+    // Aquarium
+
+    // Aquarium help
+
+    // Pre-level panel
+
+    // Featured challenge
+
+    // Settings
+
+    // FAQ
+
+    // Energy dialog
+
+    // Sign-in offer
+
+    // Area dialog
+
+    // Area unlocked
+
+    // Out of gems
+
+    // Locked level
+
+    main.touched.listen(main, [this](const TouchEvent& event) { onTouch(event); });
+}
+
+void TouchDispatcher::onTouch(const TouchEvent& event) const {
+    if (event.phase != TouchPhase::Ended) return;
+    for (const Row& row : rows_) {
+        if (row(event)) return;
+    }
+}
+
+}  // namespace quintara

@@ -1,0 +1,35 @@
+#pragma once
+
+// What many screens build alike: sized pictures, looping clips, the dimming layer, the title look and the
+// bouncing entrance. It also brings in what every screen needs: textures, sounds and the text factory.
+
+#include "engine/Display.h"
+#include "game/items/UITextures.h"
+#include "game/tools/KestrinSounds.h"
+#include "game/tools/Utils.h"
+
+namespace quintara {
+
+constexpr Color kTitleText = 0xF5F9FC;
+constexpr Color kTitleOutline = 0x166FBF;
+constexpr Color kOrangeButtonText = 0x57310C;
+constexpr double kClipFramesPerSecond = 24;
+
+/// A picture at the parent's origin, sized by one side with its proportions kept.
+Image& addImageOfWidth(Sprite& parent, const Texture& texture, double width);
+Image& addImageOfHeight(Sprite& parent, const Texture& texture, double height);
+/// A clip that is playing and loops.
+MovieClip& addLoopingClip(Sprite& parent, const Frames& frames, double framesPerSecond = kClipFramesPerSecond);
+
+/// Half-transparent black over the whole stage, which takes every touch meant for what lies beneath.
+Quad& addDimLayer(Sprite& parent);
+
+/// The blue glow and drop shadow of titles and notices.
+void applyTitleLook(TextField& field);
+/// A bold text in the title's colour and look, which takes no touches.
+TextField& addTitleText(Sprite& parent, const std::string& text, double size, const Rect& box);
+
+/// Bounces an object in over half a second, from a point at `origin` of its parent to where it stands now.
+Tween& growIn(DisplayObject& object, Point origin);
+
+}  // namespace quintara
