@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     }
 
     bool allWalked = true;
-    for (const Screen& screen : {Screen{640, 960}, Screen{768, 1024, "iPhone OS 8.1 iPad3,1"}, Screen{1080, 2340}}) {
+    for (const Screen& screen :
+         {Screen{640, 960}, Screen{768, 1024, "iPhone OS 8.1 iPad3,1"}, Screen{1080, 2340}}) {
         if (arguments.size() > 2 && arguments[2] != std::to_string(screen.width)) continue;
         for (const Tour* tour : Tour::all()) {
             if (arguments.size() > 1 && !std::string_view(tour->name).starts_with(arguments[1])) continue;

@@ -120,7 +120,8 @@ void Orbanel::onLoadXML(const Result<Bytes>& file) {
     const auto saved = SavedState::parse(**file);
     if (!saved) {
         const auto newName = SavedState::moveAside(platform().storage);
-        if (!newName) return stopStartUp({Prefs::prefsFileName + " is damaged and stuck: " + newName.error()});
+        if (!newName)
+            return stopStartUp({Prefs::prefsFileName + " is damaged and stuck: " + newName.error()});
         Utils::onError("The damaged saved file is kept as " + *newName, saved.failure());
         savedFileWasDamaged_ = true;
         return startAfresh();
@@ -134,7 +135,8 @@ void Orbanel::onLoadXML(const Result<Bytes>& file) {
 
 void Orbanel::startAfresh() {
     // A level that is missing from the storage is played from the package, so the game can go on.
-    if (const auto installed = SavedState::installLevels(platform().package, platform().storage); !installed) {
+    if (const auto installed = SavedState::installLevels(platform().package, platform().storage);
+        !installed) {
         Utils::onError("Cannot install the levels", installed.failure());
     }
     Utils::saveXml(defaultPrefs());
@@ -165,9 +167,8 @@ void Orbanel::removeBg() {
     KestrinSounds::getInstance().playMusic();
     if (savedFileWasDamaged_) {
         // Not before the splash is gone, or the message would be over by the time it could be seen.
-        bg_->completed.once(*main_, [this] {
-            main_->showMessage("Your saved game was damaged.\nA new game has begun.");
-        });
+        bg_->completed.once(
+            *main_, [this] { main_->showMessage("Your saved game was damaged.\nA new game has begun."); });
     }
 }
 

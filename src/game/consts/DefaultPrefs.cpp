@@ -8,10 +8,25 @@ namespace quintara {
 namespace {
 
 /// "achievment" is the best aquarium cup won and "life" the energy; "fb" is not empty once connected.
-constexpr std::pair<const char*, const char*> kPlayer[] = {{"achievment", "0"}, {"fb", ""}, {"fbID", ""}, {"fbName", ""}, {"music", "true"}, {"sounds", "true"}, {"musicVolume", "50"}, {"soundsVolume", "50"}, {"lang", "en"}, {"adv", "true"}, {"keys", "0"}, {"first", "1"}, {"addMoves", "3"}, {"addTime", "3"}, {"addScore", "3"}, {"medusa", "3"}, {"crab", "3"}, {"shark", "3"}, {"gems", "150"}, {"life", "5"}, {"refillLifeDate", ""}, {"pack2", "0"}, {"pack3", "0"}, {"pack4", "0"}, {"pack5", "0"}, {"pack6", "0"}, {"pack7", "0"},};
+constexpr std::pair<const char*, const char*> kPlayer[] = {
+    {"achievment", "0"},    {"fb", ""},         {"fbID", ""},          {"fbName", ""},
+    {"music", "true"},      {"sounds", "true"}, {"musicVolume", "50"}, {"soundsVolume", "50"},
+    {"lang", "en"},         {"adv", "true"},    {"keys", "0"},         {"first", "1"},
+    {"addMoves", "3"},      {"addTime", "3"},   {"addScore", "3"},     {"medusa", "3"},
+    {"crab", "3"},          {"shark", "3"},     {"gems", "150"},       {"life", "5"},
+    {"refillLifeDate", ""}, {"pack2", "0"},     {"pack3", "0"},        {"pack4", "0"},
+    {"pack5", "0"},         {"pack6", "0"},     {"pack7", "0"},
+};
 
 /// What the aquarium can hold, as the attributes of `mirt`.
-constexpr const char* kTankItems[] = {"beautyAnchor", "beautyPurple", "beautyBlue", "beautyPitcher", "beautyGreen", "beautySandCastle", "beautyWheel", "comfortLamp", "comfortTime", "comfortThermometr", "comfortSpanch", "comfortFoodContainer", "comfortBlade", "comfortAirContainer", "blueFish", "greenFish", "redFish", "yellowFish", "purpleFish", "orangeFish", "pinkFish",};
+constexpr const char* kTankItems[] = {
+    "beautyAnchor", "beautyPurple",        "beautyBlue",    "beautyPitcher",
+    "beautyGreen",  "beautySandCastle",    "beautyWheel",   "comfortLamp",
+    "comfortTime",  "comfortThermometr",   "comfortSpanch", "comfortFoodContainer",
+    "comfortBlade", "comfortAirContainer", "blueFish",      "greenFish",
+    "redFish",      "yellowFish",          "purpleFish",    "orangeFish",
+    "pinkFish",
+};
 
 struct Level {
     int num;
@@ -107,26 +122,26 @@ struct Challenge {
 };
 
 constexpr Challenge kChallenges[] = {
-    {1, 1, 3, 0, 0, 0, 10},  // win with 3 stars
-    {2, 2, 3, 12, 0, 0, 10},  // win using 12 moves or fewer
-    {3, 3, 3, 5, 850, 0, 10},  // 850 points or more from one line of blue fish
-    {4, 6, 2, 15, 4, 0, 10},  // collect 15 green fish
-    {5, 7, 1, 1, 0, 0, 10},  // use a super fish once
-    {6, 8, 1, 0, 0, 0, 10},  // win the level
-    {7, 9, 1, 0, 0, 0, 10},  // win without a booster
-    {9, 13, 1, 4, 0, 0, 11},  // create 4 super fish
-    {10, 15, 1, 15, 0, 0, 10},  // free a captured fish within 15 moves
-    {13, 20, 1, 5, 2, 0, 10},  // 5 yellow fish in one move
-    {14, 4, 1, 3, 0, 0, 10},  // remove 3 crabs
-    {15, 10, 1, 0, 0, 0, 10},  // win with no crab left
-    {16, 18, 1, 3, 0, 0, 10},  // clear 3 or more oil slicks in one move
+    {1, 1, 3, 0, 0, 0, 10},      // win with 3 stars
+    {2, 2, 3, 12, 0, 0, 10},     // win using 12 moves or fewer
+    {3, 3, 3, 5, 850, 0, 10},    // 850 points or more from one line of blue fish
+    {4, 6, 2, 15, 4, 0, 10},     // collect 15 green fish
+    {5, 7, 1, 1, 0, 0, 10},      // use a super fish once
+    {6, 8, 1, 0, 0, 0, 10},      // win the level
+    {7, 9, 1, 0, 0, 0, 10},      // win without a booster
+    {9, 13, 1, 4, 0, 0, 11},     // create 4 super fish
+    {10, 15, 1, 15, 0, 0, 10},   // free a captured fish within 15 moves
+    {13, 20, 1, 5, 2, 0, 10},    // 5 yellow fish in one move
+    {14, 4, 1, 3, 0, 0, 10},     // remove 3 crabs
+    {15, 10, 1, 0, 0, 0, 10},    // win with no crab left
+    {16, 18, 1, 3, 0, 0, 10},    // clear 3 or more oil slicks in one move
     {17, 12, 1, 10, 1, 20, 10},  // collect 10 red fish within 20 seconds
-    {18, 19, 1, 5, 0, 0, 10},  // clear 5 oil slicks
-    {26, 14, 1, 10, 0, 0, 11},  // catch an exotic fish within 10 moves
-    {28, 17, 1, 2, 5, 0, 10},  // bring 2 submarines down within 5 moves
-    {43, 16, 1, 42, 0, 0, 10},  // close the shark grating within 42 moves
-    {49, 1, 2, 0, 0, 0, 10},  // win with 3 stars
-    {53, 5, 1, 5, 0, 0, 10},  // remove 5 jellyfish
+    {18, 19, 1, 5, 0, 0, 10},    // clear 5 oil slicks
+    {26, 14, 1, 10, 0, 0, 11},   // catch an exotic fish within 10 moves
+    {28, 17, 1, 2, 5, 0, 10},    // bring 2 submarines down within 5 moves
+    {43, 16, 1, 42, 0, 0, 10},   // close the shark grating within 42 moves
+    {49, 1, 2, 0, 0, 0, 10},     // win with 3 stars
+    {53, 5, 1, 5, 0, 0, 10},     // remove 5 jellyfish
 };
 
 /// Prices in gems, but for `energy_refill_time` (minutes) and `fb_connect` (the bonus for connecting).

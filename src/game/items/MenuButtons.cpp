@@ -94,8 +94,8 @@ TextField& MenuButtons::addCaption(bool pressed) {
                                             face().part(0, 0.35, 0.6, 0.65), fontType_);
         caption->style.shadow = {.color = 0x3E7035, .distance = 2, .blurX = 4, .blurY = 6, .strength = 2};
     } else {
-        caption =
-            &Utils::generateTextField(*this, text_, (pressed ? 0.35 : 0.375) * height_, color, face(), fontType_);
+        caption = &Utils::generateTextField(*this, text_, (pressed ? 0.35 : 0.375) * height_, color, face(),
+                                            fontType_);
     }
     caption->touchable = false;
     caption->visible = !pressed;

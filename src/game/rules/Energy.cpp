@@ -30,7 +30,8 @@ void checkLifeRefill() {
     if (current() < kMaximum && secondsLeft() <= 0) {
         const std::int64_t period = Prefs::restoreLifeSec;
         const std::int64_t missing = std::int64_t{kMaximum} - current();
-        const std::int64_t earned = period > 0 ? std::min(missing, (nowSeconds() - anchor()) / period) : missing;
+        const std::int64_t earned =
+            period > 0 ? std::min(missing, (nowSeconds() - anchor()) / period) : missing;
         const Xml player = Prefs::player();
         player.set("refillLifeDate", earned == missing ? "" : std::to_string(anchor() + earned * period));
         player.set("life", current() + earned);

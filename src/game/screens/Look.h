@@ -19,7 +19,8 @@ constexpr double kClipFramesPerSecond = 24;
 Image& addImageOfWidth(Sprite& parent, const Texture& texture, double width);
 Image& addImageOfHeight(Sprite& parent, const Texture& texture, double height);
 /// A clip that is playing and loops.
-MovieClip& addLoopingClip(Sprite& parent, const Frames& frames, double framesPerSecond = kClipFramesPerSecond);
+MovieClip& addLoopingClip(Sprite& parent, const Frames& frames,
+                          double framesPerSecond = kClipFramesPerSecond);
 
 /// Half-transparent black over the whole stage, which takes every touch meant for what lies beneath.
 Quad& addDimLayer(Sprite& parent);

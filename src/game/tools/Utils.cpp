@@ -12,9 +12,9 @@ namespace quintara::Utils {
 namespace {
 
 /// In the order in which they are tried: the catch-all of each family comes last.
-constexpr std::array IOS_DEVICES = {IPHONE_1G, IPHONE_3G, IPHONE_3GS, IPHONE_4, IPHONE_4S, IPHONE_5,
-                                    IPHONE_6PLUS, IPAD_1, IPAD_2, IPAD_3, IPAD_4PLUS, TOUCH_1G,
-                                    TOUCH_2G, TOUCH_3G, TOUCH_4G, TOUCH_5PLUS};
+constexpr std::array IOS_DEVICES = {IPHONE_1G,    IPHONE_3G, IPHONE_3GS, IPHONE_4,   IPHONE_4S,  IPHONE_5,
+                                    IPHONE_6PLUS, IPAD_1,    IPAD_2,     IPAD_3,     IPAD_4PLUS, TOUCH_1G,
+                                    TOUCH_2G,     TOUCH_3G,  TOUCH_4G,   TOUCH_5PLUS};
 
 void coverStage(DisplayObject& object, double anchorDown) {
     const Rect stage = object.stageRect();
@@ -25,10 +25,10 @@ void coverStage(DisplayObject& object, double anchorDown) {
 
 }  // namespace
 
-TextField& generateTextField(Sprite& parent, const std::string& txt, double size, Color color, const Rect& box,
-                             const char* fontName, HAlign hAlign, VAlign vAlign) {
-    auto& field =
-        parent.add<TextField>(box.width, box.height, txt + "  ", TextStyle{fontName, size, color, hAlign, vAlign});
+TextField& generateTextField(Sprite& parent, const std::string& txt, double size, Color color,
+                             const Rect& box, const char* fontName, HAlign hAlign, VAlign vAlign) {
+    auto& field = parent.add<TextField>(box.width, box.height, txt + "  ",
+                                        TextStyle{fontName, size, color, hAlign, vAlign});
     field.setPosition({box.x, box.y});
     return field;
 }

@@ -31,9 +31,9 @@ inline constexpr std::string_view IPAD_4PLUS = "iPad";
 inline constexpr std::string_view UNKNOWN = "unknown";
 
 /// Adds a text field with the box `box` to `parent`. Its text is `txt` followed by two blanks.
-TextField& generateTextField(Sprite& parent, const std::string& txt, double size, Color color, const Rect& box,
-                             const char* fontName = FontsType::ULTRA_REGULAR, HAlign hAlign = HAlign::Center,
-                             VAlign vAlign = VAlign::Center);
+TextField& generateTextField(Sprite& parent, const std::string& txt, double size, Color color,
+                             const Rect& box, const char* fontName = FontsType::ULTRA_REGULAR,
+                             HAlign hAlign = HAlign::Center, VAlign vAlign = VAlign::Center);
 
 /// Scales an object to cover the stage, proportions kept and centred across. The first stands on the
 /// stage's bottom edge, the second is centred both ways.

@@ -23,7 +23,9 @@ void CommingSoon::onAddedToStage() {
 
 void CommingSoon::fadeOutLater() {
     tweens().to(*dimLayer, kFadeSeconds, {.alpha = 0}).delay(kHoldSeconds);
-    tweens().to(*body, kFadeSeconds, {.alpha = 0}).delay(kHoldSeconds).onComplete([this] { completed.emit(); });
+    tweens().to(*body, kFadeSeconds, {.alpha = 0}).delay(kHoldSeconds).onComplete([this] {
+        completed.emit();
+    });
 }
 
 }  // namespace quintara

@@ -9,7 +9,8 @@ void NoInternetScreen::onAddedToStage() {
 
     constexpr double kButtonHeight = 0.125;
     tryBtn = &addButton(ButtonsType::GREEN, kButtonHeight, 1 - 2 * kButtonHeight);
-    Utils::generateTextField(tryBtn->addBuyBtnSprite(), "OKAY", 0.5 * tryBtn->height(), 0x006328, tryBtn->face());
+    Utils::generateTextField(tryBtn->addBuyBtnSprite(), "OKAY", 0.5 * tryBtn->height(), 0x006328,
+                             tryBtn->face());
 }
 
 }  // namespace quintara
