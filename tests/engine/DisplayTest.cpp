@@ -100,8 +100,8 @@ TEST_F(Touches, ATouchKeepsItsTargetAndBubblesEvenWhenThatIsHiddenOrGone) {
     wait(0.1);
     stage.touch(TouchPhase::Ended, {500, 500});
     stage.touch(TouchPhase::Moved, {10, 10});
-    EXPECT_THAT(heard, ElementsAre("target of target", "group of target", "target of target", "group of target",
-                                   "group of group"));
+    EXPECT_THAT(heard, ElementsAre("target of target", "group of target", "target of target",
+                                   "group of target", "group of group"));
 }
 
 TEST_F(Lifetimes, AHandlerMayDisposeItsOwnScreenAndNothingOfThatScreenRunsAgain) {

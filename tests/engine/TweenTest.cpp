@@ -13,9 +13,9 @@ TEST(Easing, EachCurvePassesThroughItsKnownPoints) {
     const struct {
         Ease ease;
         double time, progress;
-    } cases[] = {{Ease::Linear, 0.25, 0.25},         {Ease::QuadOut, 0.5, 0.75},
-                 {Ease::BounceOut, 1 / 2.75, 1},     {Ease::BounceOut, 1.5 / 2.75, 0.75},
-                 {Ease::BounceOut, 2.5 / 2.75, 1},   {Ease::BackOut, 0.58, 1.1}};
+    } cases[] = {{Ease::Linear, 0.25, 0.25},       {Ease::QuadOut, 0.5, 0.75},
+                 {Ease::BounceOut, 1 / 2.75, 1},   {Ease::BounceOut, 1.5 / 2.75, 0.75},
+                 {Ease::BounceOut, 2.5 / 2.75, 1}, {Ease::BackOut, 0.58, 1.1}};
     for (const auto& [ease, time, progress] : cases) {
         EXPECT_NEAR(eased(ease, time), progress, 1e-3) << time;
         EXPECT_NEAR(eased(ease, 0), 0, 1e-9);

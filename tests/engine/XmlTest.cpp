@@ -9,8 +9,9 @@ namespace {
 
 TEST(Xml, NumbersAreReadLenientlyAndSaturate) {
     const Xml element = Xml::create("e");
-    const std::pair<const char*, int> cases[] = {{"63.5", 63}, {"-2.9", -2}, {"", 0},   {"12abc", 0},
-                                                 {" 7  ", 7},  {"nan", 0},   {"+3", 3}, {"99999999999", INT_MAX}};
+    const std::pair<const char*, int> cases[] = {
+        {"63.5", 63}, {"-2.9", -2}, {"", 0},   {"12abc", 0},
+        {" 7  ", 7},  {"nan", 0},   {"+3", 3}, {"99999999999", INT_MAX}};
     for (const auto& [text, number] : cases) {
         element.set("n", text);
         EXPECT_EQ(element.getInt("n"), number) << text;

@@ -31,8 +31,6 @@ Image decodeAstc(const std::string& file) {
 
 class Packing : public ArtFixture {
 protected:
-    Packing() { unsetenv("QUINTARA_DRAFT_ART"); }
-
     void drawSquare(const std::string& name, std::string_view fill, int width = 16) const {
         draw(name + ".svg",
              fmt::format(R"(<art:picture name="{}" width="{}"/><rect width="16" height="16" fill="{}"/>)",

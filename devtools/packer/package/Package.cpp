@@ -1,6 +1,5 @@
 #include "package/Package.h"
 
-#include "package/DraftArt.h"
 #include "package/Page.h"
 #include "sound/Sound.h"
 
@@ -35,8 +34,6 @@ public:
 private:
     Catalogue readCatalogue() {
         const fs::path art = job_.assets / "art";
-        if (draftArtAllowed())
-            return makeCatalogue(job_.wanted, draftArtworks(job_.wanted, art, job_.artCache), problems_);
         Library library(art);
         return makeCatalogue(job_.wanted, readArtworks(library, filesBelow(art), problems_), problems_);
     }

@@ -33,7 +33,8 @@ void LoadingAllAtfs::continueAfter(int pagesBuilt) {
     loadingText_.text = fmt::format("loading... {}%", kProgress[pagesBuilt]);
     if (pagesBuilt == UITextures::kPages) {
         // Like a load, this ends in the next frame, so that the last percentage is seen too.
-        loadingText_.stage().enterFrame.once(*this, [this](double) { loadingText_.tweens().after(*this, 0, callback_); });
+        loadingText_.stage().enterFrame.once(
+            *this, [this](double) { loadingText_.tweens().after(*this, 0, callback_); });
         return;
     }
     const int page = pagesBuilt + 1;

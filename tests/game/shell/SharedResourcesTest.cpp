@@ -12,7 +12,8 @@ using Buttons = GameTest;
 using Overlays = GameTest;
 
 TEST(Countdown, ShowsMinutesWithoutLimitAndNothingBelowZero) {
-    for (const auto& [seconds, text] : {std::pair{0, "00:00"}, {59, "00:59"}, {6001, "100:01"}, {-3, "00:00"}}) {
+    for (const auto& [seconds, text] :
+         {std::pair{0, "00:00"}, {59, "00:59"}, {6001, "100:01"}, {-3, "00:00"}}) {
         EXPECT_EQ(Utils::convertIntToTime(seconds), text);
     }
 }
@@ -67,7 +68,8 @@ TEST_F(Sound, TheGateSilencesEffectsAndTheSingletonsRefuseASecond) {
 
 TEST_F(Buttons, APressShowsAndSoundsAndALiftAnywhereRestoresTheLook) {
     start();
-    for (const auto& [type, effect] : {std::pair{ButtonsType::ORANGE, "click"}, {ButtonsType::RED, "cancel"},
+    for (const auto& [type, effect] : {std::pair{ButtonsType::ORANGE, "click"},
+                                       {ButtonsType::RED, "cancel"},
                                        {ButtonsType::CLOSE, "cancel"}}) {
         auto& button = main().add<MenuButtons>(type, 100);
         auto& content = button.addBuyBtnSprite().add<Quad>(button.width(), 100, 0);

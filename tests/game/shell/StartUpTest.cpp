@@ -92,12 +92,19 @@ TEST_F(StartUp, EnergyIsCaughtUpByWholePeriodsKeepingThePhase) {
         std::int64_t age;
         int lifeAfter;
         std::int64_t ageAfter;
-    } cases[] = {{3, 3610, 5, kNone}, {3, 2000, 4, 200},  {2, 4500, 4, 900},          {2, kNone, 5, kNone},
-                 {5, 9000, 5, 9000},  {1, -500, 1, -500}, {INT_MIN, 1800, INT_MIN + 1, 0}};
+    } cases[] = {{3, 3610, 5, kNone},
+                 {3, 2000, 4, 200},
+                 {2, 4500, 4, 900},
+                 {2, kNone, 5, kNone},
+                 {5, 9000, 5, 9000},
+                 {1, -500, 1, -500},
+                 {INT_MIN, 1800, INT_MIN + 1, 0}};
 
     device.unixSeconds = 5e9;  // Past the end of 32-bit time.
     for (const auto& c : cases) {
-        const auto stamp = [at = now()](std::int64_t age) { return age == kNone ? "" : std::to_string(at - age); };
+        const auto stamp = [at = now()](std::int64_t age) {
+            return age == kNone ? "" : std::to_string(at - age);
+        };
         setSaved("life", std::to_string(c.life));
         setSaved("refillLifeDate", stamp(c.age));
         launch();
@@ -165,7 +172,8 @@ TEST_F(StartUp, ADamagedFileThatCannotBeMovedIsNotWrittenOver) {
 }
 
 TEST_F(StartUp, MissingRecordsAndOptionsComeFromTheDefaultDocumentInTheirPlaces) {
-    ASSERT_TRUE(storage.write(Prefs::prefsFileName, R"(<prefs><player life="5"><level num="3" star="2"/></player>
+    ASSERT_TRUE(
+        storage.write(Prefs::prefsFileName, R"(<prefs><player life="5"><level num="3" star="2"/></player>
         <options><option type="zone_price" value="1"/></options></prefs>)"));
     start();
     const auto levels = savedPlayer().children("level");
@@ -223,10 +231,10 @@ TEST_F(StartUp, TheDeviceClassComesFromTheModel) {
     const struct {
         const char* os;
         bool ipad, iphone5;
-    } cases[] = {{"iPhone OS 8.1 iPad3,1", true, false},      {"iPhone OS 9 iPad6,7", true, false},
-                 {"iPhone OS 7 iPhone6,1", false, true},      {"iPhone OS 7 iPhone5,2", false, true},
-                 {"iPhone OS 11 iPhone10,3", false, false},   {"iPhone OS 7 iPod5,1", false, false},
-                 {"Linux 3.4 on iPad3,1", false, false},      {"iPhone OS", false, false}};
+    } cases[] = {{"iPhone OS 8.1 iPad3,1", true, false},    {"iPhone OS 9 iPad6,7", true, false},
+                 {"iPhone OS 7 iPhone6,1", false, true},    {"iPhone OS 7 iPhone5,2", false, true},
+                 {"iPhone OS 11 iPhone10,3", false, false}, {"iPhone OS 7 iPod5,1", false, false},
+                 {"Linux 3.4 on iPad3,1", false, false},    {"iPhone OS", false, false}};
     for (const auto& c : cases) {
         device.screen.os = c.os;
         launch();
