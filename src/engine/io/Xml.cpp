@@ -90,9 +90,13 @@ Xml Xml::append(const char* name) const {
     return {document_, node_.append_child(name)};
 }
 
-Xml Xml::appendCopy(const Xml& element, const Xml& after) const {
+Xml Xml::appendCopy(const Xml& element) const {
+    return {document_, node_.append_copy(element.node_)};
+}
+
+Xml Xml::insertCopy(const Xml& element, const Xml& after) const {
     return {document_,
-            after ? node_.insert_copy_after(element.node_, after.node_) : node_.append_copy(element.node_)};
+            after ? node_.insert_copy_after(element.node_, after.node_) : node_.prepend_copy(element.node_)};
 }
 
 void Xml::removeChildren(const char* name) const {

@@ -50,8 +50,10 @@ public:
     std::vector<Xml> children(const char* name = nullptr) const;
 
     Xml append(const char* name) const;
-    /// Adds a copy of an element of any document: last, or right after the child `after`.
-    Xml appendCopy(const Xml& element, const Xml& after = {}) const;
+    /// These add a copy of an element of any document: last, or right after the child `after` (first if
+    /// null).
+    Xml appendCopy(const Xml& element) const;
+    Xml insertCopy(const Xml& element, const Xml& after) const;
     /// Removes every child of that name. Handles to those children must not be used afterwards.
     void removeChildren(const char* name) const;
 

@@ -8,16 +8,16 @@
 namespace quintara::SavedState {
 namespace {
 
-Xml childOrCopy(const Xml& parent, const Xml& defaults, const char* name) {
+Xml childOrCopy(const Xml& parent, const Xml& defaults, const char* name, const Xml& after) {
     const Xml child = parent.child(name);
-    return child ? child : parent.appendCopy(defaults.child(name));
+    return child ? child : parent.insertCopy(defaults.child(name), after);
 }
 
 /// Puts each missing element right behind the one before it, since readers rely on the levels' order.
 void addMissing(const Xml& parent, const Xml& defaults, const char* name, const char* key, Xml previous) {
     for (const Xml& wanted : defaults.children(name)) {
         const Xml present = parent.find(name, key, wanted.get(key));
-        previous = present ? present : parent.appendCopy(wanted, previous);
+        previous = present ? present : parent.insertCopy(wanted, previous);
     }
 }
 
@@ -30,9 +30,10 @@ Result<Xml> parse(std::string_view text) {
     if (!player) return Failure{"No player element"};
 
     const Xml defaults = defaultPrefs();
-    const Xml tank = childOrCopy(player, defaults.child("player"), "mirt");
+    const Xml tank = childOrCopy(player, defaults.child("player"), "mirt", {});
     addMissing(player, defaults.child("player"), "level", "num", tank);
-    addMissing(childOrCopy(*prefs, defaults, "options"), defaults.child("options"), "option", "type", {});
+    addMissing(childOrCopy(*prefs, defaults, "options", player), defaults.child("options"), "option", "type",
+               {});
     return prefs;
 }
 

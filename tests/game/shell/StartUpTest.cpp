@@ -178,7 +178,7 @@ TEST_F(StartUp, MissingRecordsAndOptionsComeFromTheDefaultDocumentInTheirPlaces)
     start();
     const auto levels = savedPlayer().children("level");
     ASSERT_EQ(levels.size(), 140);
-    for (int i = 0; i < 140; ++i) EXPECT_EQ(levels[i].getInt("num"), i + 1);
+    for (int i = 0; i < 140; ++i) ASSERT_EQ(levels[i].getInt("num"), i + 1);
     EXPECT_EQ(savedLevel(3).getInt("star"), 2);
     EXPECT_EQ(Prefs::option("zone_price"), 1);
     EXPECT_EQ(Prefs::restoreLifeSec, 1800);
