@@ -2,6 +2,9 @@
 
 #include "game/TouchDispatcher.h"
 #include "game/consts/Prefs.h"
+#include "game/screens/aquarium/Achievments.h"
+#include "game/screens/aquarium/CongratulationChallenge.h"
+#include "game/screens/aquarium/Help.h"
 #include "game/screens/overlays/CommingSoon.h"
 #include "game/screens/overlays/Loading.h"
 #include "game/screens/overlays/NoInternetScreen.h"
@@ -57,6 +60,30 @@ void Main::showLevels() {
 // The level and the road through it.
 
 // The aquarium.
+
+void Main::showCongratulationChallenge(const std::string& type) {
+    congratulationChallenge.push(add<CongratulationChallenge>(type));
+}
+
+void Main::closeCongratulationChallenge() {
+    congratulationChallenge.dispose();
+}
+
+void Main::showAchievemetScreen() {
+    achievementScreen.push(add<Achievments>());
+}
+
+void Main::closeAchievementScreen() {
+    achievementScreen.dispose();
+}
+
+void Main::showSelkHelpScreen() {
+    open(helpScreen);
+}
+
+void Main::closeSelkHelpScreen() {
+    helpScreen.dispose();
+}
 
 // Settings and the social network.
 

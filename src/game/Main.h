@@ -14,6 +14,9 @@ namespace quintara {
 // The level and the road through it.
 
 // The aquarium.
+class Achievments;
+class CongratulationChallenge;
+class Help;
 
 // Settings and the social network.
 
@@ -62,6 +65,19 @@ public:
     // The level and the road through it.
 
     // The aquarium.
+
+    /// One purchase can win several cups, whose popups then lie on one another.
+    OverlayStack<CongratulationChallenge> congratulationChallenge;
+    OverlayStack<Achievments> achievementScreen;
+    Ref<Help> helpScreen;
+
+    /// `type` is one of CongChallengeType.
+    void showCongratulationChallenge(const std::string& type);
+    void closeCongratulationChallenge();
+    void showAchievemetScreen();
+    void closeAchievementScreen();
+    void showSelkHelpScreen();
+    void closeSelkHelpScreen();
 
     // Settings and the social network.
 

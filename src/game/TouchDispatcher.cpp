@@ -1,6 +1,9 @@
 #include "game/TouchDispatcher.h"
 
 #include "game/Main.h"
+#include "game/screens/aquarium/Achievments.h"
+#include "game/screens/aquarium/CongratulationChallenge.h"
+#include "game/screens/aquarium/Help.h"
 #include "game/screens/overlays/NoInternetScreen.h"
 
 namespace quintara {
@@ -10,12 +13,16 @@ TouchDispatcher::TouchDispatcher(Main& main) {
     on(main.noInetScreen, &NoInternetScreen::tryBtn, [&] { main.closeNoInternetScreen(); });
 
     // Cup popup
+    on(main.congratulationChallenge, &CongratulationChallenge::closeBtn,
+       [&] { main.closeCongratulationChallenge(); });
 
     // News
 
     // Energized notice
 
     // Cups overview
+    on(main.achievementScreen, &Achievments::closeBtn, [&] { main.closeAchievementScreen(); });
+    on(main.achievementScreen, &Achievments::backBtn, [&] { main.closeAchievementScreen(); });
 
     // Key award
 
@@ -36,6 +43,7 @@ TouchDispatcher::TouchDispatcher(Main& main) {
     // Aquarium
 
     // Aquarium help
+    on(main.helpScreen, &Help::closeBtn, [&] { main.closeSelkHelpScreen(); });
 
     // Pre-level panel
 
