@@ -5,6 +5,7 @@
 #include "game/screens/aquarium/Achievments.h"
 #include "game/screens/aquarium/CongratulationChallenge.h"
 #include "game/screens/aquarium/Help.h"
+#include "game/screens/flow/LevelBeginScreen.h"
 #include "game/screens/overlays/CommingSoon.h"
 #include "game/screens/overlays/Loading.h"
 #include "game/screens/overlays/NoInternetScreen.h"
@@ -48,7 +49,9 @@ void Main::refreshMoney() {
     playSFX("buy");
 }
 
-void Main::clearScreen() {}
+void Main::clearScreen() {
+    gameBeginScreen.dispose();
+}
 
 // The map and its dialogs.
 
@@ -58,6 +61,12 @@ void Main::showLevels() {
 }
 
 // The level and the road through it.
+
+void Main::showGame() {
+    clearScreen();
+    currentScreen = Screens::GAME;
+    open(gameBeginScreen);
+}
 
 // The aquarium.
 

@@ -12,6 +12,7 @@ namespace quintara {
 // The map and its dialogs.
 
 // The level and the road through it.
+class LevelBeginScreen;
 
 // The aquarium.
 class Achievments;
@@ -63,6 +64,11 @@ public:
     void showLevels();
 
     // The level and the road through it.
+
+    Ref<LevelBeginScreen> gameBeginScreen;
+
+    /// Shows the level `currentLevel` under its pre-level panel.
+    void showGame();
 
     // The aquarium.
 
