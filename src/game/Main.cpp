@@ -9,7 +9,15 @@
 #include "game/screens/overlays/CommingSoon.h"
 #include "game/screens/overlays/Loading.h"
 #include "game/screens/overlays/NoInternetScreen.h"
+#include "game/screens/settings/FAQ.h"
+#include "game/screens/settings/News.h"
+#include "game/screens/settings/Settings.h"
+#include "game/screens/settings/SignIntoFacebook.h"
+#include "game/social/ConnectBonus.h"
+#include "game/social/FacebookLogin.h"
+#include "game/social/FacebookShare.h"
 #include "game/tools/Services.h"
+#include "game/tools/Updates.h"
 
 namespace quintara {
 namespace {
@@ -35,6 +43,7 @@ void Main::onAdded() {
     }
     dispatcher_ = std::make_unique<TouchDispatcher>(*this);
     showLevels();
+    if (!Prefs::text("news").empty()) showNewsScreen();
 }
 
 void Main::logEvent(const std::string& event, Analytics::Parameters parameters) const {
@@ -56,8 +65,10 @@ void Main::clearScreen() {
 // The map and its dialogs.
 
 void Main::showLevels() {
+    checkForUpdates();
     clearScreen();
     currentScreen = Screens::LEVELS;
+    if (!Prefs::player().get("fb").empty()) showFacebookLogin();
 }
 
 // The level and the road through it.
@@ -96,14 +107,68 @@ void Main::closeSelkHelpScreen() {
 
 // Settings and the social network.
 
+void Main::showSettingsScreen() {
+    open(settingsScreen);
+}
+
+void Main::closeSettingsScreen() {
+    settingsScreen.dispose();
+}
+
+void Main::showFAQScreen() {
+    open(faqScreen);
+}
+
+void Main::closeFAQScreen() {
+    faqScreen.dispose();
+}
+
+void Main::showNewsScreen() {
+    open(newsScreen);
+}
+
+void Main::closeNewsScreen() {
+    newsScreen.dispose();
+}
+
+void Main::showSignIntoFacebookScreen() {
+    open(signIntoFacebook);
+}
+
+void Main::closeSignIntoFacebookScreen() {
+    signIntoFacebook.dispose();
+}
+
+void Main::showFacebookLogin() {
+    if (facebookLogin) return facebookLogin->refresh();
+    facebookLogin = std::make_unique<FacebookLogin>(stage());
+}
+
+void Main::connectToFacebook() {
+    showLoadingScreen();
+    showFacebookLogin();
+}
+
+void Main::shareOnFacebook(const std::string& cup) {
+    showLoadingScreen();
+    shares_.push_back(std::make_unique<FacebookShare>(stage(), cup));
+}
+
+void Main::checkForUpdates() {
+    if (Updates::isAcive) return;
+    updates_.reset();  // First, since its end clears the mark.
+    updates_ = std::make_unique<Updates>(*this);
+}
+
 // Shared overlays.
 
 void Main::showLoadingScreen() {
     open(loadingScreen);
 }
 
-void Main::closeLoadingScreen() {
+void Main::closeLoadingScreen(bool result) {
     loadingScreen.dispose();
+    if (result) ConnectBonus::payIfOffered(*this);
 }
 
 void Main::showNoInternetScreen() {

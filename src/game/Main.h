@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display/Sprite.h"
 #include "game/OverlayStack.h"
@@ -20,6 +21,13 @@ class CongratulationChallenge;
 class Help;
 
 // Settings and the social network.
+class FacebookLogin;
+class FacebookShare;
+class FAQ;
+class News;
+class Settings;
+class SignIntoFacebook;
+class Updates;
 
 // Shared overlays.
 class CommingSoon;
@@ -87,6 +95,26 @@ public:
 
     // Settings and the social network.
 
+    Ref<Settings> settingsScreen;
+    Ref<FAQ> faqScreen;
+    Ref<News> newsScreen;
+    Ref<SignIntoFacebook> signIntoFacebook;
+    std::unique_ptr<FacebookLogin> facebookLogin;  ///< Null until the run's first attempt to connect.
+
+    void showSettingsScreen();
+    void closeSettingsScreen();
+    void showFAQScreen();
+    void closeFAQScreen();
+    void showNewsScreen();
+    void closeNewsScreen();
+    void showSignIntoFacebookScreen();
+    void closeSignIntoFacebookScreen();
+    /// Starts connecting, out of sight; `closeLoadingScreen` hears how it went.
+    void showFacebookLogin();
+    /// These two work behind the loading overlay. `cup` is "Bronze", "Silver" or "Gold".
+    void connectToFacebook();
+    void shareOnFacebook(const std::string& cup);
+
     // Shared overlays.
 
     Ref<Loading> loadingScreen;
@@ -94,7 +122,8 @@ public:
     Ref<CommingSoon> comingSoonScreen;
 
     void showLoadingScreen();
-    void closeLoadingScreen();
+    /// `result` is true when the player has connected, which earns the bonus of a screen that offers it.
+    void closeLoadingScreen(bool result = true);
     void showNoInternetScreen();
     void closeNoInternetScreen();
     /// A short message that closes by itself; "COMING SOON!" without a text.
@@ -115,10 +144,15 @@ private:
     /// Disposes the base screen and the panels that belong to it; other overlays stay.
     void clearScreen();
 
+    /// Starts a content update unless one is marked as running.
+    void checkForUpdates();
+
     static inline Main* root_ = nullptr;
 
     Analytics* analytics_ = nullptr;  ///< Null where it is not supported.
     std::unique_ptr<TouchDispatcher> dispatcher_;
+    std::unique_ptr<Updates> updates_;
+    std::vector<std::unique_ptr<FacebookShare>> shares_;  ///< One for each tap on SHARE.
 };
 
 }  // namespace quintara

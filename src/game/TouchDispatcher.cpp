@@ -5,6 +5,10 @@
 #include "game/screens/aquarium/CongratulationChallenge.h"
 #include "game/screens/aquarium/Help.h"
 #include "game/screens/overlays/NoInternetScreen.h"
+#include "game/screens/settings/FAQ.h"
+#include "game/screens/settings/News.h"
+#include "game/screens/settings/Settings.h"
+#include "game/screens/settings/SignIntoFacebook.h"
 
 namespace quintara {
 
@@ -15,8 +19,11 @@ TouchDispatcher::TouchDispatcher(Main& main) {
     // Cup popup
     on(main.congratulationChallenge, &CongratulationChallenge::closeBtn,
        [&] { main.closeCongratulationChallenge(); });
+    on(main.congratulationChallenge, &CongratulationChallenge::shareBtn,
+       [&] { main.shareOnFacebook(main.congratulationChallenge->type); });
 
     // News
+    on(main.newsScreen, &News::backBtn, [&] { main.closeNewsScreen(); });
 
     // Energized notice
 
@@ -50,12 +57,18 @@ TouchDispatcher::TouchDispatcher(Main& main) {
     // Featured challenge
 
     // Settings
+    on(main.settingsScreen, &Settings::closeBtn, [&] { main.closeSettingsScreen(); });
+    on(main.settingsScreen, &Settings::connectBtn, [&] { main.connectToFacebook(); });
+    on(main.settingsScreen, &Settings::faqBtn, [&] { main.showFAQScreen(); });
 
     // FAQ
+    on(main.faqScreen, &FAQ::closeBtn, [&] { main.closeFAQScreen(); });
 
     // Energy dialog
 
     // Sign-in offer
+    on(main.signIntoFacebook, &SignIntoFacebook::closeBtn, [&] { main.closeSignIntoFacebookScreen(); });
+    on(main.signIntoFacebook, &SignIntoFacebook::getBtn, [&] { main.connectToFacebook(); });
 
     // Area dialog
 
