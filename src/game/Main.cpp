@@ -2,10 +2,13 @@
 
 #include "game/TouchDispatcher.h"
 #include "game/consts/Prefs.h"
+#include "game/items/CurrencyBars.h"
 #include "game/screens/aquarium/Achievments.h"
 #include "game/screens/aquarium/CongratulationChallenge.h"
 #include "game/screens/aquarium/Help.h"
 #include "game/screens/flow/LevelBeginScreen.h"
+#include "game/screens/map/AddEnergy.h"
+#include "game/screens/map/Notices.h"
 #include "game/screens/overlays/CommingSoon.h"
 #include "game/screens/overlays/Loading.h"
 #include "game/screens/overlays/NoInternetScreen.h"
@@ -52,9 +55,16 @@ void Main::logEvent(const std::string& event, Analytics::Parameters parameters) 
     analytics_->logEvent(event, parameters);
 }
 
-void Main::refreshEnergy() {}
+CurrencyBars* Main::currencyBars() const {
+    return nullptr;
+}
+
+void Main::refreshEnergy() {
+    if (auto* bars = currencyBars()) bars->refreshEnergy();
+}
 
 void Main::refreshMoney() {
+    if (auto* bars = currencyBars()) bars->refreshGems();
     playSFX("buy");
 }
 
@@ -69,6 +79,41 @@ void Main::showLevels() {
     clearScreen();
     currentScreen = Screens::LEVELS;
     if (!Prefs::player().get("fb").empty()) showFacebookLogin();
+}
+
+void Main::showAddEnergyScreen() {
+    if (auto* bars = currencyBars()) bars->stopLifeTimer();
+    open(addEnergyScreen);
+}
+
+void Main::closeAddEnergyScreen() {
+    if (auto* bars = currencyBars()) bars->refreshLifeTimer();
+    addEnergyScreen.dispose();
+}
+
+void Main::showEnergizedScreen() {
+    open(energizedScreen);
+}
+
+void Main::closeEnergizedScreen() {
+    energizedScreen.dispose();
+}
+
+void Main::showOutOfGemsScreens() {
+    open(outOfGems);
+}
+
+void Main::closeOutOfGemsScreen() {
+    outOfGems.dispose();
+}
+
+void Main::showRewards() {
+    rewardsScreen.push(add<Rewards>());
+    playSFX("reword");
+}
+
+void Main::closeRewards() {
+    rewardsScreen.dispose();
 }
 
 // The level and the road through it.

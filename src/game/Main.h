@@ -11,6 +11,11 @@
 namespace quintara {
 
 // The map and its dialogs.
+class AddEnergy;
+class CurrencyBars;
+class Energized;
+class OutOfGems;
+class Rewards;
 
 // The level and the road through it.
 class LevelBeginScreen;
@@ -69,7 +74,21 @@ public:
 
     // The map and its dialogs.
 
+    Ref<AddEnergy> addEnergyScreen;
+    Ref<Energized> energizedScreen;
+    Ref<OutOfGems> outOfGems;
+    OverlayStack<Rewards> rewardsScreen;
+
     void showLevels();
+    /// While the energy dialog is open, its countdown is the only one that runs.
+    void showAddEnergyScreen();
+    void closeAddEnergyScreen();
+    void showEnergizedScreen();
+    void closeEnergizedScreen();
+    void showOutOfGemsScreens();
+    void closeOutOfGemsScreen();
+    void showRewards();
+    void closeRewards();
 
     // The level and the road through it.
 
@@ -143,6 +162,8 @@ private:
 
     /// Disposes the base screen and the panels that belong to it; other overlays stay.
     void clearScreen();
+    /// The bars of the map or of the pre-level panel, which are never open together; else null.
+    CurrencyBars* currencyBars() const;
 
     /// Starts a content update unless one is marked as running.
     void checkForUpdates();

@@ -1,9 +1,12 @@
 #include "game/TouchDispatcher.h"
 
 #include "game/Main.h"
+#include "game/MapActions.h"
 #include "game/screens/aquarium/Achievments.h"
 #include "game/screens/aquarium/CongratulationChallenge.h"
 #include "game/screens/aquarium/Help.h"
+#include "game/screens/map/AddEnergy.h"
+#include "game/screens/map/Notices.h"
 #include "game/screens/overlays/NoInternetScreen.h"
 #include "game/screens/settings/FAQ.h"
 #include "game/screens/settings/News.h"
@@ -26,6 +29,7 @@ TouchDispatcher::TouchDispatcher(Main& main) {
     on(main.newsScreen, &News::backBtn, [&] { main.closeNewsScreen(); });
 
     // Energized notice
+    on(main.energizedScreen, &Energized::playBtn, [&] { main.closeEnergizedScreen(); });
 
     // Cups overview
     on(main.achievementScreen, &Achievments::closeBtn, [&] { main.closeAchievementScreen(); });
@@ -34,6 +38,7 @@ TouchDispatcher::TouchDispatcher(Main& main) {
     // Key award
 
     // Rewards
+    on(main.rewardsScreen, &Rewards::okBtn, [&] { MapActions::acceptRewards(main); });
 
     // Continue offer
 
@@ -65,6 +70,8 @@ TouchDispatcher::TouchDispatcher(Main& main) {
     on(main.faqScreen, &FAQ::closeBtn, [&] { main.closeFAQScreen(); });
 
     // Energy dialog
+    on(main.addEnergyScreen, &AddEnergy::closeBtn, [&] { main.closeAddEnergyScreen(); });
+    on(main.addEnergyScreen, &AddEnergy::refillBtn, [&] { MapActions::refillEnergy(main); });
 
     // Sign-in offer
     on(main.signIntoFacebook, &SignIntoFacebook::closeBtn, [&] { main.closeSignIntoFacebookScreen(); });
@@ -75,6 +82,7 @@ TouchDispatcher::TouchDispatcher(Main& main) {
     // Area unlocked
 
     // Out of gems
+    on(main.outOfGems, &OutOfGems::closeBtn, [&] { main.closeOutOfGemsScreen(); });
 
     // Locked level
 

@@ -11,10 +11,26 @@ std::int64_t anchor() {
     return Prefs::player().getInt64("refillLifeDate");
 }
 
+bool isDue() {
+    return !isFull() && secondsLeft() <= 0;
+}
+
+void startCountdown() {
+    Prefs::player().set("refillLifeDate", nowSeconds());
+}
+
+void endCountdown() {
+    Prefs::player().set("refillLifeDate", "");
+}
+
 }  // namespace
 
 int current() {
     return Prefs::player().getInt("life");
+}
+
+bool isFull() {
+    return current() >= kMaximum;
 }
 
 void readPeriod() {
@@ -27,7 +43,7 @@ std::int64_t secondsLeft() {
 
 void checkLifeRefill() {
     readPeriod();
-    if (current() < kMaximum && secondsLeft() <= 0) {
+    if (isDue()) {
         const std::int64_t period = Prefs::restoreLifeSec;
         const std::int64_t missing = std::int64_t{kMaximum} - current();
         const std::int64_t earned =
@@ -37,6 +53,38 @@ void checkLifeRefill() {
         player.set("life", current() + earned);
     }
     Prefs::save();
+}
+
+bool tick() {
+    const bool due = isDue();
+    // Only a period of no length goes round more than once.
+    while (isDue()) {
+        grant();
+        startCountdown();
+    }
+    if (isFull()) endCountdown();
+    if (due) Prefs::save();
+    return due;
+}
+
+void spend() {
+    if (Prefs::player().get("refillLifeDate").empty()) startCountdown();
+    Prefs::player().increase("life", -1);
+    Prefs::save();
+}
+
+bool grant() {
+    if (isFull()) return false;
+    Prefs::player().set("life", std::max(current(), 0) + 1);
+    return true;
+}
+
+bool buyRefill(int price) {
+    if (!Prefs::spendGems(price)) return false;
+    endCountdown();
+    Prefs::player().set("life", kMaximum);
+    Prefs::save();
+    return true;
 }
 
 }  // namespace quintara::Energy

@@ -1,5 +1,7 @@
 #include "game/screens/Look.h"
 
+#include "engine/text/Fonts.h"
+
 namespace quintara {
 
 Image& addImageOfWidth(Sprite& parent, const Texture& texture, double width) {
@@ -20,6 +22,10 @@ MovieClip& addLoopingClip(Sprite& parent, const Frames& frames, double framesPer
     return clip;
 }
 
+double controlUnit(const DisplayObject& object) {
+    return std::min(object.stageWidth(), object.stageHeight() * 2 / 3);
+}
+
 Quad& addDimLayer(Sprite& parent) {
     auto& layer = parent.add<Quad>(parent.stageWidth(), parent.stageHeight(), 0x000000);
     layer.alpha = 0.5;
@@ -36,6 +42,29 @@ TextField& addTitleText(Sprite& parent, const std::string& text, double size, co
     applyTitleLook(field);
     field.touchable = false;
     return field;
+}
+
+TextField& addLabel(Sprite& parent, const std::string& text, double size, const Rect& box,
+                    const char* fontName, Color edge) {
+    auto& field = Utils::generateTextField(parent, text, size, kWhite, box, fontName);
+    field.style.glow = {.color = edge, .blur = 4, .strength = 3};
+    field.style.shadow = {.color = edge, .distance = 2};
+    field.touchable = false;
+    return field;
+}
+
+Image& addIconInGap(TextField& caption, const Texture& icon) {
+    const auto widthOf = [&](const std::string& text) {
+        return caption.stage().fonts().measure(text, caption.style, caption.boxWidth).width;
+    };
+    const std::string& text = caption.text;
+    const std::size_t gapStart = text.find("  ");
+    const double before = widthOf(text.substr(0, gapStart));
+    const double after = widthOf(text.substr(text.find_first_not_of(' ', gapStart)));
+    const double fromMiddle = (before - after) / 2;
+    auto& image = addImageOfHeight(*caption.parent(), icon, 0.85 * caption.style.size);
+    image.centerOn(caption.bounds().center() + Point{fromMiddle, 0});
+    return image;
 }
 
 Tween& growIn(DisplayObject& object, Point origin) {

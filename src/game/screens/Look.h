@@ -12,6 +12,9 @@ namespace quintara {
 
 constexpr Color kTitleText = 0xF5F9FC;
 constexpr Color kTitleOutline = 0x166FBF;
+constexpr Color kWhite = 0xFFFFFF;
+constexpr Color kDeepBlue = 0x0C2C73;
+constexpr Color kDeepGreen = 0x14602A;
 constexpr Color kOrangeButtonText = 0x57310C;
 constexpr double kClipFramesPerSecond = 24;
 
@@ -22,6 +25,10 @@ Image& addImageOfHeight(Sprite& parent, const Texture& texture, double height);
 MovieClip& addLoopingClip(Sprite& parent, const Frames& frames,
                           double framesPerSecond = kClipFramesPerSecond);
 
+/// The length by which the controls along the stage's edges are sized: the stage's width, or less on a
+/// stage that is wider than 2 : 3.
+double controlUnit(const DisplayObject& object);
+
 /// Half-transparent black over the whole stage, which takes every touch meant for what lies beneath.
 Quad& addDimLayer(Sprite& parent);
 
@@ -29,6 +36,13 @@ Quad& addDimLayer(Sprite& parent);
 void applyTitleLook(TextField& field);
 /// A bold text in the title's colour and look, which takes no touches.
 TextField& addTitleText(Sprite& parent, const std::string& text, double size, const Rect& box);
+
+/// A white text with a soft edge of the colour `edge`, to be read on any ground. It takes no touches.
+TextField& addLabel(Sprite& parent, const std::string& text, double size, const Rect& box,
+                    const char* fontName = FontsType::BOLD, Color edge = kDeepBlue);
+
+/// Lays a picture into the run of blanks that a centred caption of one line leaves for it.
+Image& addIconInGap(TextField& caption, const Texture& icon);
 
 /// Bounces an object in over half a second, from a point at `origin` of its parent to where it stands now.
 Tween& growIn(DisplayObject& object, Point origin);

@@ -1,0 +1,48 @@
+#include "game/rules/Progress.h"
+
+#include "engine/core/Numbers.h"
+#include "game/consts/Prefs.h"
+
+namespace quintara::Progress {
+namespace {
+
+bool isOpen(const Xml& record) {
+    return record.get("type") != "close";
+}
+
+}  // namespace
+
+int totalStars() {
+    int total = 0;
+    for (const Xml& record : Prefs::levels()) total = saturatingAdd(total, record.getInt("star"));
+    return total;
+}
+
+bool isWon(int level) {
+    return Prefs::level(level).getInt("highScore") != 0;
+}
+
+bool isOpen(int level) {
+    return isOpen(Prefs::level(level));
+}
+
+void open(int level) {
+    Prefs::level(level).set("type", "open");
+}
+
+int currentLevel() {
+    int lastOpen = 1;
+    for (const Xml& record : Prefs::levels()) {
+        if (record.getFlag("currentLevel")) return record.getInt("num");
+        if (isOpen(record)) lastOpen = record.getInt("num");
+    }
+    return lastOpen;
+}
+
+void setCurrentLevel(int level) {
+    for (const Xml& record : Prefs::levels()) record.setFlag("currentLevel", false);
+    Prefs::level(level).setFlag("currentLevel", true);
+    Prefs::save();
+}
+
+}  // namespace quintara::Progress
