@@ -46,6 +46,22 @@ struct Rect {
         return {x + left * width, y + top * height, across * width, down * height};
     }
 
+    /// Never so for a rectangle that is not a number.
+    bool overlaps(const Rect& other) const {
+        return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom();
+    }
+
+    /// With a margin on every side.
+    Rect grown(double margin) const {
+        return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
+    }
+
+    /// The smallest rectangle of whole pixels around this one.
+    Rect roundedOut() const {
+        const Point corner{std::floor(x), std::floor(y)};
+        return {corner.x, corner.y, std::ceil(right()) - corner.x, std::ceil(bottom()) - corner.y};
+    }
+
     Rect united(const Rect& other) const {
         const double left = std::min(x, other.x);
         const double top = std::min(y, other.y);

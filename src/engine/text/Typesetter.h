@@ -18,6 +18,11 @@ struct TextLayout {
 
     double size = 0;  ///< The em: the style's, or less where the text had to shrink.
     std::vector<Letter> letters;
+
+    /// A rectangle that is sure to hold a letter, accents and tails included.
+    Rect roomOf(const Letter& letter) const {
+        return {letter.pen.x - 0.5 * size, letter.pen.y - 1.25 * size, 2.25 * size, 1.75 * size};
+    }
 };
 
 /// Breaks one text into lines and places its letters.
