@@ -148,6 +148,7 @@ TEST_F(Text, AtRestItIsAsSharpAsTextMadeInThatSize) {
         shoot();
         field.setScale(scale);
         shoot();
+        shoot();
         EXPECT_TRUE(shoot() == native) << scale;
     }
 }

@@ -8,6 +8,8 @@ namespace quintara {
 namespace {
 
 constexpr std::uint64_t kFramesKept = 300;
+/// Two would not do: a pulse has the same scale on both sides of its peak.
+constexpr int kFramesToRest = 3;
 constexpr double kBandHeight = 256;
 /// Pixels around a band's region, which filtering reads: clear ones, or those of the next band.
 constexpr int kBorder = 2;
@@ -120,6 +122,13 @@ const Texture& TextCache::band(const TextField& field, Painting& painting, std::
     return *band;
 }
 
+bool TextCache::wishFor(const Entry& entry, Point scale) {
+    const auto isSame = [&](const Wish& wish) { return wish.entry == &entry && wish.scale == scale; };
+    const auto last = std::ranges::find_if(lastWishes_, isSame);
+    wishes_.push_back({&entry, scale, last == lastWishes_.end() ? 1 : last->frames + 1});
+    return wishes_.back().frames >= kFramesToRest;
+}
+
 TextCache::Entry& TextCache::entryOf(const TextField& field) {
     const std::size_t hash = std::hash<std::string>()(field.text);
     for (auto [it, end] = entries_.equal_range(hash); it != end; ++it) {
@@ -135,11 +144,8 @@ TextCache::Painting& TextCache::choose(const TextField& field, Point scale) {
     for (Painting& painting : entry.paintings) {
         if (painting.scale == scale) return painting;
     }
-    const Wish wish{&entry, scale};
-    const bool rests = std::ranges::find(lastWishes_, wish) != lastWishes_.end();
-    if (rests || entry.paintings.empty()) return addPainting(entry, field, scale);
+    if (entry.paintings.empty() || wishFor(entry, scale)) return addPainting(entry, field, scale);
 
-    wishes_.push_back(wish);
     for (Painting& painting : entry.paintings) {
         if (serves(painting.scale.x, scale.x) && serves(painting.scale.y, scale.y)) return painting;
     }

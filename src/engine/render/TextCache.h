@@ -49,10 +49,11 @@ private:
     struct Wish {
         const Entry* entry;
         Point scale;
-
-        bool operator==(const Wish&) const = default;
+        int frames;  ///< How many in a row have asked for it.
     };
 
+    /// Notes a wish, and tells whether it has lasted long enough for the text to count as resting.
+    bool wishFor(const Entry& entry, Point scale);
     Entry& entryOf(const TextField& field);
     Painting& choose(const TextField& field, Point scale);
     static Painting& addPainting(Entry& entry, const TextField& field, Point scale);
