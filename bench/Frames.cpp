@@ -86,8 +86,8 @@ void buildBaseline(Scene& scene) {
     constexpr Rect kBoard{4, 320, 632, 740};
 
     // Translucent throughout, so that no pixel is spared the blending.
-    const Texture page =
-        Texture::fromBitmap({kPageSide, kPageSide, std::string(std::size_t{4} * kPageSide * kPageSide, '\x80')});
+    const Texture page = Texture::fromBitmap(
+        {kPageSide, kPageSide, std::string(std::size_t{4} * kPageSide * kPageSide, '\x80')});
     const auto cover = [&](const Rect& place) {
         const Texture region{page.page, place, {}, place.width, place.height};
         scene.stage.engineLayer().add<Image>(region).setPosition(place.at(0, 0));

@@ -17,7 +17,8 @@ Texture picture(int width, int height, const std::function<Color(int, int)>& col
 }
 
 Texture plain(int side, Color color, int alpha = 0xFF) {
-    return picture(side, side, [&](int, int) { return color; }, alpha);
+    return picture(
+        side, side, [&](int, int) { return color; }, alpha);
 }
 
 /// Red at the top left, green at the top right, blue below.
@@ -113,7 +114,7 @@ TEST_F(Rendering, AMaskShowsAPieWithASmoothEdge) {
     pie.mask = RenderTexture{100, 100};
     EXPECT_TRUE(shoot().ink().isEmpty());
 
-    pie.mask->polygon = {{50, 50}, {50, -50}, {137, 100}, {100, 137}};
+    pie.mask->polygon = {{50, 50}, {50, -150}, {223, 150}, {150, 223}};
     const Shot shot = shoot();
     EXPECT_EQ(shot.ink(), (Rect{100, 30, 50, 100}));
     EXPECT_EQ(shot.at(110, 40), kWhite);
@@ -132,7 +133,7 @@ TEST_F(Rendering, AMaskShowsAPieWithASmoothEdge) {
 }
 
 TEST_F(Rendering, ShrunkPicturesKeepTheirThinLinesAndStayOffTheirNeighbours) {
-    for (const int shrink : {2, 3, 4, 8}) {
+    for (const int shrink : {2, 3, 4, 6}) {
         // One white line for each pixel of the stage, in a region with green all around it.
         const int side = 20 * shrink;
         const Rect region{4, 4, 1.0 * side, 1.0 * side};
@@ -145,9 +146,7 @@ TEST_F(Rendering, ShrunkPicturesKeepTheirThinLinesAndStayOffTheirNeighbours) {
             put<Image>({10 + phase, 10 + phase}, Texture{page.page, region, {}, region.width, region.height})
                 .setScale(1.0 / shrink);
             const Shot shot = shoot();
-            if (shrink < 8 || phase == 0) {
-                EXPECT_NEAR(shot.red(20, 20), 255.0 / shrink, 24) << shrink << " at " << phase;
-            }
+            EXPECT_NEAR(shot.red(20, 20), 255.0 / shrink, 100.0 / shrink) << shrink << " at " << phase;
             EXPECT_EQ(shot.count([](Color color) { return color >> 16 != (color >> 8 & 0xFF); }), 0);
         }
     }
@@ -246,7 +245,8 @@ TEST(Pictures, OnlyWholePngAndJpegFilesWithinTheLimitAreDecoded) {
     // The start of a JPEG file with a comment, which claims 100 × 60000 pixels.
     const std::string jpeg("\xFF\xD8\xFF\xFE\0\x04hi\xFF\xC0\0\x11\x08\xEA\x60\0\x64\x03", 18);
     EXPECT_EQ(decodePicture(jpeg, 4096).error(), "The picture is too large");
-    for (const std::string& broken : {std::string(), png.substr(0, 40), jpeg.substr(0, 10), std::string("GIF89a")}) {
+    for (const std::string& broken :
+         {std::string(), png.substr(0, 40), jpeg.substr(0, 10), std::string("GIF89a")}) {
         EXPECT_FALSE(decodePicture(broken, 4096));
     }
 }

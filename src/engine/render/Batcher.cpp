@@ -20,8 +20,8 @@ constexpr double kShrinkPerTapWhenLarge = 2.1;
 
 int tapsFor(double shrink, const Rect& bounds) {
     const bool isSmall = bounds.width * bounds.height <= kSmallPictureArea;
-    if (shrink <= (isSmall ? kShrinkPerTapWhenSmall : kShrinkPerTapWhenLarge)) return 1;
-    return shrink <= 2 * kShrinkPerTapWhenLarge ? 2 : 4;
+    const double needed = shrink / (isSmall ? kShrinkPerTapWhenSmall : kShrinkPerTapWhenLarge);
+    return needed <= 1 ? 1 : needed <= 2 ? 2 : 4;
 }
 
 /// The stage pixels that one unit across and one unit down become.

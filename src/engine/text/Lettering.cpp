@@ -7,8 +7,9 @@ namespace {
 
 /// A glow is drawn as an outline, this many times as thick as its blur.
 constexpr double kOutlinePerBlur = 0.6;
-/// In ems. A thicker one would drown small letters.
+/// In ems. More would drown small letters.
 constexpr double kThickestOutline = 0.12;
+constexpr double kFarthestShadow = 0.14;
 /// An outline fades out over this share of blur ÷ strength, and at least over one pixel.
 constexpr double kFadePerBlur = 0.3;
 
@@ -134,8 +135,8 @@ Lettering::Plane Lettering::drawLetters(const Rect& part) const {
 
 Lettering::Plane Lettering::glowAround(const Plane& letters) const {
     const Glow& glow = *style_.glow;
-    const double em = layout_.size * std::sqrt(toPixels_.a * toPixels_.d);
-    const double radius = std::clamp(glow.blur * effectPixels_ * kOutlinePerBlur, 0.0, em * kThickestOutline);
+    const double radius =
+        std::clamp(glow.blur * effectPixels_ * kOutlinePerBlur, 0.0, emPixels() * kThickestOutline);
     const double fade = std::max(1.0, radius / kOutlinePerBlur * kFadePerBlur / std::max(glow.strength, 1.0));
     const int half = static_cast<int>(std::ceil(radius + fade / 2));
 
@@ -168,7 +169,7 @@ Lettering::Plane Lettering::glowAround(const Plane& letters) const {
 
 Lettering::Plane Lettering::shadowOf(const Plane& letters, const Plane& glow) const {
     const DropShadow& shadow = *style_.shadow;
-    const double distance = shadow.distance * effectPixels_;
+    const double distance = std::min(shadow.distance * effectPixels_, emPixels() * kFarthestShadow);
     const int right = static_cast<int>(std::lround(distance * std::cos(degrees(shadow.angle))));
     const int down = static_cast<int>(std::lround(distance * std::sin(degrees(shadow.angle))));
 
@@ -181,6 +182,10 @@ Lettering::Plane Lettering::shadowOf(const Plane& letters, const Plane& glow) co
     plane = plane.blurred(shadow.blurX * effectPixels_, 1, 0).blurred(shadow.blurY * effectPixels_, 0, 1);
     for (float& value : plane.values) value = unit(value * shadow.strength) * unit(shadow.alpha);
     return plane;
+}
+
+double Lettering::emPixels() const {
+    return layout_.size * std::sqrt(toPixels_.a * toPixels_.d);
 }
 
 double Lettering::margin() const {

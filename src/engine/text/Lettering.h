@@ -27,6 +27,7 @@ private:
     Plane drawLetters(const Rect& part) const;
     Plane glowAround(const Plane& letters) const;
     Plane shadowOf(const Plane& letters, const Plane& glow) const;
+    double emPixels() const;
     double margin() const;
 
     TextLayout layout_;
