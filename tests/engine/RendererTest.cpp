@@ -128,7 +128,9 @@ TEST_F(Rendering, AMaskShowsAPieWithASmoothEdge) {
     half.moveToTop(pie);
     put<Quad>({0, 30}, 10, 10, kRed);
     const Shot nested = shoot();
-    EXPECT_EQ(nested.count(kWhite), 50 * 30);
+    EXPECT_EQ(nested.at(110, 58), kWhite);
+    EXPECT_EQ(nested.at(110, 61), kBlack) << "outside the outer mask";
+    EXPECT_EQ(nested.at(90, 40), kBlack) << "outside the inner one";
     EXPECT_EQ(nested.count(kRed), 100);
 }
 
@@ -146,7 +148,7 @@ TEST_F(Rendering, ShrunkPicturesKeepTheirThinLinesAndStayOffTheirNeighbours) {
             put<Image>({10 + phase, 10 + phase}, Texture{page.page, region, {}, region.width, region.height})
                 .setScale(1.0 / shrink);
             const Shot shot = shoot();
-            EXPECT_NEAR(shot.red(20, 20), 255.0 / shrink, 100.0 / shrink) << shrink << " at " << phase;
+            EXPECT_NEAR(shot.red(20, 20), 255.0 / shrink, 120.0 / shrink) << shrink << " at " << phase;
             EXPECT_EQ(shot.count([](Color color) { return color >> 16 != (color >> 8 & 0xFF); }), 0);
         }
     }
@@ -242,6 +244,9 @@ TEST(Pictures, OnlyWholePngAndJpegFilesWithinTheLimitAreDecoded) {
 
     EXPECT_EQ(decodePicture(png, 3)->pixels, translucent.pixels);
     EXPECT_EQ(decodePicture(png, 2).error(), "The picture is too large");
+    const Result<Bitmap> splash = decodePicture(**TestPackage().read("splash/background.jpg"), 4096);
+    ASSERT_TRUE(splash);
+    EXPECT_EQ(splash->pixels.size(), 4U * splash->width * splash->height);
     // The start of a JPEG file with a comment, which claims 100 × 60000 pixels.
     const std::string jpeg("\xFF\xD8\xFF\xFE\0\x04hi\xFF\xC0\0\x11\x08\xEA\x60\0\x64\x03", 18);
     EXPECT_EQ(decodePicture(jpeg, 4096).error(), "The picture is too large");

@@ -27,7 +27,7 @@ struct Shading {
     bool greyscale = false;
     bool masked = false;
 
-    auto operator<=>(const Shading&) const = default;
+    bool operator==(const Shading&) const = default;
 };
 
 /// All that the triangles of one draw call share.

@@ -79,7 +79,7 @@ Gpu::Gpu() {
 Gpu::~Gpu() {
     if (abandoned_) return;
     for (const auto& [source, page] : pages_) glDeleteTextures(1, &page.texture);
-    for (const auto& [shading, program] : programs_) glDeleteProgram(program.name);
+    for (const Program& program : programs_) glDeleteProgram(program.name);
     for (const MaskTarget& target : maskTargets_) {
         glDeleteFramebuffers(1, &target.framebuffer);
         glDeleteTextures(1, &target.texture);
@@ -141,7 +141,8 @@ void Gpu::draw(const Batch& batch, const Rect& stage) {
 }
 
 const Gpu::Program& Gpu::programFor(const Shading& shading) {
-    if (const auto found = programs_.find(shading); found != programs_.end()) return found->second;
+    const auto found = std::ranges::find(programs_, shading, &Program::shading);
+    if (found != programs_.end()) return *found;
 
     const GLuint name = glCreateProgram();
     attachShader(name, GL_VERTEX_SHADER, vertexShader());
@@ -149,9 +150,9 @@ const Gpu::Program& Gpu::programFor(const Shading& shading) {
     glLinkProgram(name);
     glUseProgram(name);
     glUniform1i(glGetUniformLocation(name, "mask"), kMaskUnit);
-    return programs_[shading] = {name, glGetUniformLocation(name, "targetArea"),
-                                 glGetUniformLocation(name, "maskArea"),
-                                 glGetUniformLocation(name, "maskPixel")};
+    return programs_.emplace_back(Program{shading, name, glGetUniformLocation(name, "targetArea"),
+                                          glGetUniformLocation(name, "maskArea"),
+                                          glGetUniformLocation(name, "maskPixel")});
 }
 
 void Gpu::drawMasks(const Batch& batch) {

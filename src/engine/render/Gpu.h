@@ -37,6 +37,7 @@ private:
         Name texture;
     };
     struct Program {
+        Shading shading;
         Name name;
         int targetArea;
         int maskArea;
@@ -57,7 +58,7 @@ private:
     Name vertexArray_ = 0;
     Name vertexBuffer_ = 0;
     std::map<const TexturePage*, Page> pages_;
-    std::map<Shading, Program> programs_;
+    std::vector<Program> programs_;
     std::vector<MaskTarget> maskTargets_;
     bool abandoned_ = false;
 };
