@@ -167,8 +167,8 @@ void Orbanel::removeBg() {
     KestrinSounds::getInstance().playMusic();
     if (savedFileWasDamaged_) {
         // Not before the splash is gone, or the message would be over by the time it could be seen.
-        bg_->completed.once(
-            *main_, [this] { main_->showMessage("Your saved game was damaged.\nA new game has begun."); });
+        bg_->completed.once(*main_,
+                            [this] { main_->showMessage("Your save was damaged.\nA new game has begun."); });
     }
 }
 

@@ -15,18 +15,20 @@ void Splash::onAddedToStage() {
 
     loadingText = &add<TextField>(stageWidth(), 0, "loading...0%",
                                   TextStyle{FontsType::ULTRA_REGULAR, 0.05 * stageHeight(), 0xFFFFFF});
+    loadingText->style.glow = {.color = 0x0C2C73};  // On a tablet it lies over the bright sand.
     loadingText->boxHeight = 1.05 * loadingText->textHeight();
     loadingText->y = stageHeight() - 1.5 * loadingText->boxHeight;
 }
 
 void Splash::showFailure(const std::string& reason) {
-    const Rect box = stageRect().part(0.05, 0.76, 0.9, 0.22);
+    addDimLayer(*this).alpha = 0.75;
+    moveToTop(*loadingText);
+    const Rect box = stageRect().part(0.05, 0.55, 0.9, 0.3);
     loadingText->text = "Quintara cannot start.\n" + reason;
     loadingText->style.size = 0.028 * stageHeight();
     loadingText->boxWidth = box.width;
     loadingText->boxHeight = box.height;
     loadingText->setPosition({box.x, box.y});
-    applyTitleLook(*loadingText);
 }
 
 void Splash::fadeOut() {

@@ -84,6 +84,11 @@ Result<> Window::createContext() {
         context_ = SDL_GL_CreateContext(window_);
     }
     if (!context_) return noOpenGl();
+    if (!SDL_GL_ExtensionSupported("GL_KHR_texture_compression_astc_ldr")) {
+        return Failure{
+            "The game needs ASTC textures, which this display's graphics driver does not offer. "
+            "Mesa's software driver does: start it with LIBGL_ALWAYS_SOFTWARE=1."};
+    }
     SDL_GL_SetSwapInterval(1);
     return {};
 }

@@ -146,7 +146,7 @@ TEST_F(StartUp, TheBackgroundChangesNothingWhileTheAtlasesLoad) {
 }
 
 TEST_F(StartUp, ADamagedFileIsKeptAsideAndThePlayerIsToldOnce) {
-    const std::string notice = "Your saved game was damaged.\nA new game has begun.";
+    const std::string notice = "Your save was damaged.\nA new game has begun.";
     for (const auto& [content, keptAs] : {std::pair{"<prefs><player gems=", "prefsMirt1.xml.damaged"},
                                           {"<prefs/>", "prefsMirt1.xml.damaged-2"}}) {
         ASSERT_TRUE(storage.write(Prefs::prefsFileName, content));
