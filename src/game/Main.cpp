@@ -5,6 +5,7 @@
 #include "game/items/CurrencyBars.h"
 #include "game/screens/aquarium/Achievments.h"
 #include "game/screens/aquarium/CongratulationChallenge.h"
+#include "game/screens/aquarium/FishesOrbanel.h"
 #include "game/screens/aquarium/Help.h"
 #include "game/screens/flow/LevelBeginScreen.h"
 #include "game/screens/map/AddEnergy.h"
@@ -26,6 +27,8 @@ namespace quintara {
 namespace {
 
 constexpr const char* kAppVersion = "1.0.0";
+/// How long effects may sound on after the aquarium was left.
+constexpr double kAquariumEchoSeconds = 0.5;
 
 }  // namespace
 
@@ -65,11 +68,16 @@ void Main::refreshEnergy() {
 
 void Main::refreshMoney() {
     if (auto* bars = currencyBars()) bars->refreshGems();
+    if (fishesSelk) fishesSelk->refreshGems();
     playSFX("buy");
 }
 
 void Main::clearScreen() {
     gameBeginScreen.dispose();
+    if (fishesSelk) {
+        fishesSelk.dispose();
+        tweens().after(*this, kAquariumEchoSeconds, [] { KestrinSounds::getInstance().stopAllSFX(); });
+    }
 }
 
 // The map and its dialogs.
@@ -125,6 +133,12 @@ void Main::showGame() {
 }
 
 // The aquarium.
+
+void Main::showFishesSelkScreen() {
+    clearScreen();
+    currentScreen = Screens::FISHES_SELK;
+    open(fishesSelk);
+}
 
 void Main::showCongratulationChallenge(const std::string& type) {
     congratulationChallenge.push(add<CongratulationChallenge>(type));

@@ -23,6 +23,7 @@ class LevelBeginScreen;
 // The aquarium.
 class Achievments;
 class CongratulationChallenge;
+class FishesOrbanel;
 class Help;
 
 // Settings and the social network.
@@ -99,11 +100,13 @@ public:
 
     // The aquarium.
 
+    Ref<FishesOrbanel> fishesSelk;
     /// One purchase can win several cups, whose popups then lie on one another.
     OverlayStack<CongratulationChallenge> congratulationChallenge;
     OverlayStack<Achievments> achievementScreen;
     Ref<Help> helpScreen;
 
+    void showFishesSelkScreen();
     /// `type` is one of CongChallengeType.
     void showCongratulationChallenge(const std::string& type);
     void closeCongratulationChallenge();

@@ -4,6 +4,7 @@
 #include "game/MapActions.h"
 #include "game/screens/aquarium/Achievments.h"
 #include "game/screens/aquarium/CongratulationChallenge.h"
+#include "game/screens/aquarium/FishesOrbanel.h"
 #include "game/screens/aquarium/Help.h"
 #include "game/screens/map/AddEnergy.h"
 #include "game/screens/map/Notices.h"
@@ -53,6 +54,9 @@ TouchDispatcher::TouchDispatcher(Main& main) {
     // Map
 
     // Aquarium
+    on(main.fishesSelk, &FishesOrbanel::playBtn, [&] { main.showLevels(); });
+    on(main.fishesSelk, &FishesOrbanel::helpBtn, [&] { main.showSelkHelpScreen(); });
+    on(main.fishesSelk, &FishesOrbanel::selkFishes, [&] { main.showAchievemetScreen(); });
 
     // Aquarium help
     on(main.helpScreen, &Help::closeBtn, [&] { main.closeSelkHelpScreen(); });

@@ -97,13 +97,16 @@ constexpr const char* kFaq4 =
     "look into it. Happy fishing!";
 
 constexpr const char* kHelp =
-    "Buttons\n"
-    "PLAY takes you back to the map, where you can win more gems.\n"
-    "The tank button lets you choose a tank. More are coming soon!\n"
-    "Meters: fill all three to win cups\n"
-    "\u0095\tFish rises with every fish that you buy for your tank.\n"
-    "\u0095\tBeauty rises with every plant and ornament that you put on the sand.\n"
-    "\u0095\tComfort rises with every piece of equipment that keeps your fish happy.";
+    "BUTTONS\n"
+    "PLAY takes you back to the map, where you can win gems to spend in the SHOP.\n"
+    "TANKS lets you choose a tank. More are coming soon!\n"
+    "\n"
+    "METERS\n"
+    "\u0095\tFish rises with every fish that you buy.\n"
+    "\u0095\tBeauty rises with every plant and ornament.\n"
+    "\u0095\tComfort rises with every piece of equipment.\n"
+    "\n"
+    "Tap MENU, then i, to see the meters. Own 2, 4 and 7 of each kind to win the three cups!";
 
 }  // namespace
 

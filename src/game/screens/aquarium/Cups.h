@@ -7,6 +7,8 @@
 
 namespace quintara {
 
+class Tank;
+
 /// One of the aquarium's three cups.
 struct Cup {
     int rank;  ///< What the player's "achievment" holds while this is the best cup won.
@@ -22,5 +24,8 @@ inline constexpr std::array<Cup, 3> kCups = {{
     {2, CongChallengeType::SILVER, 4, true, &UITextures::silverCup, &UITextures::silverCupCong},
     {3, CongChallengeType::GOLD, 7, true, &UITextures::goldCup, &UITextures::goldCupCong},
 }};
+
+/// Awards, in order, every cup that the tank has earned and the player lacks: its popups, its gems, a save.
+void checkAchievements(const Tank& tank);
 
 }  // namespace quintara
