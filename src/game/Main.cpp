@@ -9,7 +9,11 @@
 #include "game/screens/aquarium/Help.h"
 #include "game/screens/flow/LevelBeginScreen.h"
 #include "game/screens/map/AddEnergy.h"
+#include "game/screens/map/Challenges.h"
+#include "game/screens/map/ChallengesLast.h"
+#include "game/screens/map/Levels.h"
 #include "game/screens/map/Notices.h"
+#include "game/screens/map/UnlockNextArea.h"
 #include "game/screens/overlays/CommingSoon.h"
 #include "game/screens/overlays/Loading.h"
 #include "game/screens/overlays/NoInternetScreen.h"
@@ -59,6 +63,7 @@ void Main::logEvent(const std::string& event, Analytics::Parameters parameters) 
 }
 
 CurrencyBars* Main::currencyBars() const {
+    if (levelsScreen) return levelsScreen->bars;
     return nullptr;
 }
 
@@ -73,6 +78,7 @@ void Main::refreshMoney() {
 }
 
 void Main::clearScreen() {
+    levelsScreen.dispose();
     gameBeginScreen.dispose();
     if (fishesSelk) {
         fishesSelk.dispose();
@@ -86,7 +92,51 @@ void Main::showLevels() {
     checkForUpdates();
     clearScreen();
     currentScreen = Screens::LEVELS;
+    open(levelsScreen);
     if (!Prefs::player().get("fb").empty()) showFacebookLogin();
+}
+
+void Main::showChallengesScreen() {
+    if (!open(challengesScreen)) return;
+    challengesScreen->completed.once(*this, [this] { closeChallengesScreen(); });
+    if (levelsScreen) levelsScreen->changeArrows();
+}
+
+void Main::closeChallengesScreen() {
+    if (levelsScreen) levelsScreen->changeArrows();
+    challengesScreen.dispose();
+}
+
+void Main::showChallengeUnlock() {
+    open(challengeLastScreen);
+}
+
+void Main::closeChallengeUnlockScreen() {
+    challengeLastScreen.dispose();
+}
+
+void Main::showUnlockArea(UnlockAreaType type) {
+    open(unlockNextAreaScreen, type);
+}
+
+void Main::closeUnlockNextAreaScreen() {
+    unlockNextAreaScreen.dispose();
+}
+
+void Main::showAreaUnlockedScreen() {
+    open(areaUnlockedScreen);
+}
+
+void Main::closeAreaUnlockedScreen() {
+    areaUnlockedScreen.dispose();
+}
+
+void Main::showLockedLevelScreen() {
+    open(lockedLevel);
+}
+
+void Main::closeLockedLevelScreen() {
+    lockedLevel.dispose();
 }
 
 void Main::showAddEnergyScreen() {

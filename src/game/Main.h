@@ -6,16 +6,23 @@
 
 #include "engine/display/Sprite.h"
 #include "game/OverlayStack.h"
+#include "game/consts/UnlockAreaType.h"
 #include "platform/Analytics.h"
 
 namespace quintara {
 
 // The map and its dialogs.
 class AddEnergy;
+class AreaUnlocked;
+class Challenges;
+class ChallengesLast;
 class CurrencyBars;
 class Energized;
+class Levels;
+class LockedLevel;
 class OutOfGems;
 class Rewards;
+class UnlockNextArea;
 
 // The level and the road through it.
 class LevelBeginScreen;
@@ -75,12 +82,30 @@ public:
 
     // The map and its dialogs.
 
+    Ref<Levels> levelsScreen;
+    Ref<Challenges> challengesScreen;
+    Ref<ChallengesLast> challengeLastScreen;
+    Ref<UnlockNextArea> unlockNextAreaScreen;
+    Ref<AreaUnlocked> areaUnlockedScreen;
+    Ref<LockedLevel> lockedLevel;
     Ref<AddEnergy> addEnergyScreen;
     Ref<Energized> energizedScreen;
     Ref<OutOfGems> outOfGems;
     OverlayStack<Rewards> rewardsScreen;
 
     void showLevels();
+    /// The list closes by itself; the arrows of the map's tab follow it.
+    void showChallengesScreen();
+    void closeChallengesScreen();
+    /// The featured challenge.
+    void showChallengeUnlock();
+    void closeChallengeUnlockScreen();
+    void showUnlockArea(UnlockAreaType type);
+    void closeUnlockNextAreaScreen();
+    void showAreaUnlockedScreen();
+    void closeAreaUnlockedScreen();
+    void showLockedLevelScreen();
+    void closeLockedLevelScreen();
     /// While the energy dialog is open, its countdown is the only one that runs.
     void showAddEnergyScreen();
     void closeAddEnergyScreen();

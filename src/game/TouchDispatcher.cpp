@@ -7,7 +7,10 @@
 #include "game/screens/aquarium/FishesOrbanel.h"
 #include "game/screens/aquarium/Help.h"
 #include "game/screens/map/AddEnergy.h"
+#include "game/screens/map/ChallengesLast.h"
+#include "game/screens/map/Levels.h"
 #include "game/screens/map/Notices.h"
+#include "game/screens/map/UnlockNextArea.h"
 #include "game/screens/overlays/NoInternetScreen.h"
 #include "game/screens/settings/FAQ.h"
 #include "game/screens/settings/News.h"
@@ -52,6 +55,15 @@ TouchDispatcher::TouchDispatcher(Main& main) {
     // Exit confirmation
 
     // Map
+    on(main.levelsScreen, &Levels::starsCountContainer, [&] { main.levelsScreen->showStarsCountMessage(); });
+    on(main.levelsScreen, &Levels::selkFishes, [&] { main.showAchievemetScreen(); });
+    on(main.levelsScreen, &Levels::keyBtn, [&] { main.showChallengeUnlock(); });
+    on(main.levelsScreen, &Levels::challenges, [&] { main.showChallengesScreen(); });
+    on(main.levelsScreen, &Levels::addEnergyBtn, [&] { main.showAddEnergyScreen(); });
+    on(main.levelsScreen, &Levels::settingsBtn, [&] { main.showSettingsScreen(); });
+    on(main.levelsScreen, &Levels::facebookBtn, [&] { main.showSignIntoFacebookScreen(); });
+    on(main.levelsScreen, &Levels::shopBtn, [&] { main.showFishesSelkScreen(); });
+    rows_.emplace_back([&](const TouchEvent& tap) { return MapActions::chooseOnMap(main, tap); });
 
     // Aquarium
     on(main.fishesSelk, &FishesOrbanel::playBtn, [&] { main.showLevels(); });
@@ -64,6 +76,8 @@ TouchDispatcher::TouchDispatcher(Main& main) {
     // Pre-level panel
 
     // Featured challenge
+    on(main.challengeLastScreen, &ChallengesLast::okBtn, [&] { MapActions::tryFeaturedChallenge(main); });
+    on(main.challengeLastScreen, &ChallengesLast::closeBtn, [&] { main.closeChallengeUnlockScreen(); });
 
     // Settings
     on(main.settingsScreen, &Settings::closeBtn, [&] { main.closeSettingsScreen(); });
@@ -82,13 +96,17 @@ TouchDispatcher::TouchDispatcher(Main& main) {
     on(main.signIntoFacebook, &SignIntoFacebook::getBtn, [&] { main.connectToFacebook(); });
 
     // Area dialog
+    on(main.unlockNextAreaScreen, &UnlockNextArea::closeBtn, [&] { main.closeUnlockNextAreaScreen(); });
+    on(main.unlockNextAreaScreen, &UnlockNextArea::skipBtn, [&] { MapActions::skipArea(main); });
 
     // Area unlocked
+    on(main.areaUnlockedScreen, &AreaUnlocked::okBtn, [&] { main.closeAreaUnlockedScreen(); });
 
     // Out of gems
     on(main.outOfGems, &OutOfGems::closeBtn, [&] { main.closeOutOfGemsScreen(); });
 
     // Locked level
+    on(main.lockedLevel, &LockedLevel::okBtn, [&] { main.closeLockedLevelScreen(); });
 
     main.touched.listen(main, [this](const TouchEvent& event) { onTouch(event); });
 }

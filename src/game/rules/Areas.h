@@ -11,8 +11,8 @@ namespace quintara::Areas {
 
 constexpr int kLevelsPerArea = 20;
 constexpr int kStarsPerGate = 40;
-constexpr std::array kGated = {UnlockAreaType::AREA_2, UnlockAreaType::AREA_3, UnlockAreaType::AREA_4,
-                               UnlockAreaType::AREA_5, UnlockAreaType::AREA_6, UnlockAreaType::AREA_7};
+inline constexpr std::array kGated = {UnlockAreaType::AREA_2, UnlockAreaType::AREA_3, UnlockAreaType::AREA_4,
+                                      UnlockAreaType::AREA_5, UnlockAreaType::AREA_6, UnlockAreaType::AREA_7};
 
 /// How many areas come before it, 1 to 6.
 constexpr int areasBefore(UnlockAreaType area) {
