@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quintara {
+
+/// What a level has run out of.
+enum class OutType { MOVES, TIME };
+
+}  // namespace quintara

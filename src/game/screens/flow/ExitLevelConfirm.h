@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/consts/ConfirmType.h"
+#include "game/screens/Dialog.h"
+
+namespace quintara {
+
+/// Warns that playing again will take an energy, before the level is left or restarted.
+class ExitLevelConfirm : public Dialog {
+public:
+    explicit ExitLevelConfirm(ConfirmType kind) : type(kind) {}
+
+    const ConfirmType type;
+    MenuButtons* exitBtn = nullptr;  ///< EXIT or RESTART.
+    MenuButtons* backBtn = nullptr;
+
+protected:
+    void onAddedToStage() override;
+};
+
+}  // namespace quintara
