@@ -1,5 +1,6 @@
 #include "game/Main.h"
 
+#include "game/LevelFlow.h"
 #include "game/TouchDispatcher.h"
 #include "game/consts/Prefs.h"
 #include "game/items/CurrencyBars.h"
@@ -7,7 +8,14 @@
 #include "game/screens/aquarium/CongratulationChallenge.h"
 #include "game/screens/aquarium/FishesOrbanel.h"
 #include "game/screens/aquarium/Help.h"
+#include "game/screens/flow/ChallengeCompleted.h"
+#include "game/screens/flow/ContinuePlaying.h"
+#include "game/screens/flow/ExitLevelConfirm.h"
+#include "game/screens/flow/GameResultScreen.h"
 #include "game/screens/flow/LevelBeginScreen.h"
+#include "game/screens/flow/OutMessage.h"
+#include "game/screens/flow/PauseScreen.h"
+#include "game/screens/level/Game.h"
 #include "game/screens/map/AddEnergy.h"
 #include "game/screens/map/Challenges.h"
 #include "game/screens/map/ChallengesLast.h"
@@ -36,7 +44,7 @@ constexpr double kAquariumEchoSeconds = 0.5;
 
 }  // namespace
 
-Main::Main() {
+Main::Main() : levelFlow(std::make_unique<LevelFlow>(*this)) {
     root_ = this;
 }
 
@@ -56,14 +64,15 @@ void Main::onAdded() {
     if (!Prefs::text("news").empty()) showNewsScreen();
 }
 
-void Main::logEvent(const std::string& event, Analytics::Parameters parameters) const {
+void Main::logEvent(const std::string& event, Analytics::Parameters parameters, const char* idName) const {
     if (!analytics_) return;
-    parameters.insert(parameters.begin(), {"UserID", Prefs::player().get("fbID")});
+    parameters.insert(parameters.begin(), {idName, Prefs::player().get("fbID")});
     analytics_->logEvent(event, parameters);
 }
 
 CurrencyBars* Main::currencyBars() const {
     if (levelsScreen) return levelsScreen->bars;
+    if (gameBeginScreen) return gameBeginScreen->currencyBars;
     return nullptr;
 }
 
@@ -79,7 +88,10 @@ void Main::refreshMoney() {
 
 void Main::clearScreen() {
     levelsScreen.dispose();
+    closePause();
+    gameResultScreen.dispose();
     gameBeginScreen.dispose();
+    gameScreen.dispose();
     if (fishesSelk) {
         fishesSelk.dispose();
         tweens().after(*this, kAquariumEchoSeconds, [] { KestrinSounds::getInstance().stopAllSFX(); });
@@ -163,6 +175,7 @@ void Main::showOutOfGemsScreens() {
 
 void Main::closeOutOfGemsScreen() {
     outOfGems.dispose();
+    if (continuePlayingScreen) continuePlayingScreen->start();
 }
 
 void Main::showRewards() {
@@ -179,7 +192,66 @@ void Main::closeRewards() {
 void Main::showGame() {
     clearScreen();
     currentScreen = Screens::GAME;
+    open(gameScreen, currentLevel);
+    levelFlow->awaitOutcome();
     open(gameBeginScreen);
+}
+
+void Main::closeGameBeginScreen() {
+    gameBeginScreen.dispose();
+}
+
+void Main::showPause() {
+    open(pauseScreen);
+}
+
+void Main::closePause() {
+    if (!pauseScreen) return;
+    closeNoInternetScreen();
+    closeLoadingScreen(false);
+    closeFAQScreen();
+    closeSettingsScreen();
+    closeAchievementScreen();
+    closeOutOfGemsScreen();
+    closeExitConfirmWindow();
+    pauseScreen.dispose();
+}
+
+void Main::showExitConfirmWindow(ConfirmType type) {
+    open(exitConfirmWin, type);
+}
+
+void Main::closeExitConfirmWindow() {
+    exitConfirmWin.dispose();
+}
+
+void Main::showOutMovesMessageScreen(OutType type) {
+    open(outMovesMessageScreen, type);
+}
+
+void Main::closeOutMovesMessageScreen() {
+    outMovesMessageScreen.dispose();
+}
+
+void Main::showContinuePlaying(OutType type) {
+    open(continuePlayingScreen, type);
+}
+
+void Main::closeContinuePlaying() {
+    continuePlayingScreen.dispose();
+}
+
+void Main::showGameResultScreen() {
+    open(gameResultScreen, *gameScreen);
+}
+
+void Main::showChallengeCompleted() {
+    open(challengeCompleteScreen);
+}
+
+void Main::closeChallengeCompleted() {
+    gameResultScreen->showResultAnims();
+    challengeCompleteScreen.dispose();
 }
 
 // The aquarium.

@@ -25,7 +25,17 @@ class Rewards;
 class UnlockNextArea;
 
 // The level and the road through it.
+class ChallengeCompleted;
+class ContinuePlaying;
+class ExitLevelConfirm;
+class Game;
+class GameResultScreen;
 class LevelBeginScreen;
+class LevelFlow;
+class OutMessage;
+class PauseScreen;
+enum class ConfirmType;
+enum class OutType;
 
 // The aquarium.
 class Achievments;
@@ -73,8 +83,10 @@ public:
     /// The application is about to end. What listeners change in the saved document is saved.
     Signal<> quitting;
 
-    /// Logs an analytics event where analytics is supported. "UserID" comes before `parameters`.
-    void logEvent(const std::string& event, Analytics::Parameters parameters) const;
+    /// Logs an analytics event where analytics is supported. The player's id comes before `parameters`, under
+    /// the name `idName`.
+    void logEvent(const std::string& event, Analytics::Parameters parameters,
+                  const char* idName = "UserID") const;
 
     /// These copy the saved energy or gems into the counters of the open screens. The second plays "buy".
     void refreshEnergy();
@@ -118,10 +130,33 @@ public:
 
     // The level and the road through it.
 
+    Ref<Game> gameScreen;
     Ref<LevelBeginScreen> gameBeginScreen;
+    Ref<PauseScreen> pauseScreen;
+    Ref<ExitLevelConfirm> exitConfirmWin;
+    Ref<OutMessage> outMovesMessageScreen;
+    Ref<ContinuePlaying> continuePlayingScreen;
+    Ref<GameResultScreen> gameResultScreen;
+    Ref<ChallengeCompleted> challengeCompleteScreen;
+    const std::unique_ptr<LevelFlow> levelFlow;
 
     /// Shows the level `currentLevel` under its pre-level panel.
     void showGame();
+    void closeGameBeginScreen();
+    /// Leaves the level's clock alone: to pause a play, ask `levelFlow`.
+    void showPause();
+    /// Also closes whatever was opened from the panel.
+    void closePause();
+    void showExitConfirmWindow(ConfirmType type);
+    void closeExitConfirmWindow();
+    void showOutMovesMessageScreen(OutType type);
+    void closeOutMovesMessageScreen();
+    void showContinuePlaying(OutType type);
+    void closeContinuePlaying();
+    void showGameResultScreen();
+    void showChallengeCompleted();
+    /// Lets the result panel beneath it appear.
+    void closeChallengeCompleted();
 
     // The aquarium.
 

@@ -4,6 +4,7 @@
 #include "game/rules/Areas.h"
 #include "game/rules/Energy.h"
 #include "game/rules/Progress.h"
+#include "game/screens/flow/ChallengeCompleted.h"
 #include "game/screens/map/AddEnergy.h"
 #include "game/screens/map/ChallengesLast.h"
 #include "game/screens/map/Levels.h"
@@ -70,6 +71,7 @@ void refillEnergy(Main& main) {
 
 void acceptRewards(Main& main) {
     main.closeRewards();
+    if (main.challengeCompleteScreen) main.challengeCompleteScreen->continueKeys();
     playSFX("buy");
 }
 

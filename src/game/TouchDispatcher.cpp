@@ -1,11 +1,19 @@
 #include "game/TouchDispatcher.h"
 
+#include "game/LevelFlow.h"
 #include "game/Main.h"
 #include "game/MapActions.h"
 #include "game/screens/aquarium/Achievments.h"
 #include "game/screens/aquarium/CongratulationChallenge.h"
 #include "game/screens/aquarium/FishesOrbanel.h"
 #include "game/screens/aquarium/Help.h"
+#include "game/screens/flow/ChallengeCompleted.h"
+#include "game/screens/flow/ContinuePlaying.h"
+#include "game/screens/flow/ExitLevelConfirm.h"
+#include "game/screens/flow/GameResultScreen.h"
+#include "game/screens/flow/LevelBeginScreen.h"
+#include "game/screens/flow/PauseScreen.h"
+#include "game/screens/level/Game.h"
 #include "game/screens/map/AddEnergy.h"
 #include "game/screens/map/ChallengesLast.h"
 #include "game/screens/map/Levels.h"
@@ -20,6 +28,8 @@
 namespace quintara {
 
 TouchDispatcher::TouchDispatcher(Main& main) {
+    LevelFlow& flow = *main.levelFlow;
+
     // No connection
     on(main.noInetScreen, &NoInternetScreen::tryBtn, [&] { main.closeNoInternetScreen(); });
 
@@ -40,19 +50,33 @@ TouchDispatcher::TouchDispatcher(Main& main) {
     on(main.achievementScreen, &Achievments::backBtn, [&] { main.closeAchievementScreen(); });
 
     // Key award
+    on(main.challengeCompleteScreen, &ChallengeCompleted::okBtn, [&] { main.closeChallengeCompleted(); });
 
     // Rewards
     on(main.rewardsScreen, &Rewards::okBtn, [&] { MapActions::acceptRewards(main); });
 
     // Continue offer
+    on(main.continuePlayingScreen, &ContinuePlaying::buyBtn, [&] { flow.buyContinue(); });
 
     // Level
+    on(main.gameScreen, &Game::pauseBtn, [&] { flow.pause(); });
 
     // Result panel
+    on(main.gameResultScreen, &GameResultScreen::restartBtn, [&] { main.showGame(); });
+    on(main.gameResultScreen, &GameResultScreen::homeBtn, [&] { main.showLevels(); });
+    on(main.gameResultScreen, &GameResultScreen::closeBtn, [&] { main.showLevels(); });
+    on(main.gameResultScreen, &GameResultScreen::nextBtn, [&] { flow.next(); });
 
     // Pause panel
+    on(main.pauseScreen, &PauseScreen::resumeGameBtn, [&] { flow.resume(); });
+    on(main.pauseScreen, &PauseScreen::achivmentsBtn, [&] { main.showAchievemetScreen(); });
+    on(main.pauseScreen, &PauseScreen::restartBtn, [&] { flow.askToConfirm(ConfirmType::RESTART); });
+    on(main.pauseScreen, &PauseScreen::homeBtn, [&] { flow.askToConfirm(ConfirmType::EXIT); });
+    on(main.pauseScreen, &PauseScreen::settingsBtn, [&] { main.showSettingsScreen(); });
 
     // Exit confirmation
+    on(main.exitConfirmWin, &ExitLevelConfirm::backBtn, [&] { main.closeExitConfirmWindow(); });
+    on(main.exitConfirmWin, &ExitLevelConfirm::exitBtn, [&] { flow.confirm(); });
 
     // Map
     on(main.levelsScreen, &Levels::starsCountContainer, [&] { main.levelsScreen->showStarsCountMessage(); });
@@ -74,6 +98,9 @@ TouchDispatcher::TouchDispatcher(Main& main) {
     on(main.helpScreen, &Help::closeBtn, [&] { main.closeSelkHelpScreen(); });
 
     // Pre-level panel
+    on(main.gameBeginScreen, &LevelBeginScreen::addEnergyBtn, [&] { main.showAddEnergyScreen(); });
+    on(main.gameBeginScreen, &LevelBeginScreen::closeBtn, [&] { main.showLevels(); });
+    on(main.gameBeginScreen, &LevelBeginScreen::playBtn, [&] { flow.play(); });
 
     // Featured challenge
     on(main.challengeLastScreen, &ChallengesLast::okBtn, [&] { MapActions::tryFeaturedChallenge(main); });

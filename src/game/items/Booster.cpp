@@ -1,11 +1,13 @@
 #include "game/items/Booster.h"
 
+#include "game/LevelFlow.h"
 #include "game/Main.h"
 #include "game/consts/Prefs.h"
 #include "game/items/MenuButtons.h"
 #include "game/screens/Look.h"
 #include "game/screens/flow/BoosterPopups.h"
 #include "game/screens/flow/LevelBeginScreen.h"
+#include "game/screens/level/Game.h"
 
 namespace quintara {
 namespace {
@@ -23,7 +25,11 @@ const Texture& pictureOf(BoosterType type) {
 
 void closePopupsOfScreen() {
     const Main& main = Main::root();
-    if (main.gameBeginScreen) main.gameBeginScreen->closeAllBoosterPopup();
+    if (main.gameBeginScreen) {
+        main.gameBeginScreen->closeAllBoosterPopup();
+    } else {
+        main.gameScreen->closeAllBoosterPopup();
+    }
 }
 
 }  // namespace
@@ -121,12 +127,14 @@ void Booster::placePopup() {
 void Booster::buy(int price) {
     Main& main = Main::root();
     if (!Prefs::spendGems(price)) {
+        main.levelFlow->showOutOfGems();
         return;
     }
     main.logEvent("Booster Bought", {{"TypeBooster", kindOf(type).name},
                                      {"LevelNumber", std::to_string(main.currentLevel)},
                                      {"BoostCost", std::to_string(price)}});
     playSFX("buy");
+    if (main.gameBeginScreen) main.gameBeginScreen->refreshCountGems();
     changeStock(1);
 }
 

@@ -75,4 +75,8 @@ Tween& growIn(DisplayObject& object, Point origin) {
         .ease(Ease::BounceOut);
 }
 
+Tween& slideIn(DisplayObject& object, double seconds) {
+    return object.tweens().from(object, seconds, {.y = object.y + object.stageHeight()});
+}
+
 }  // namespace quintara

@@ -46,5 +46,7 @@ Image& addIconInGap(TextField& caption, const Texture& icon);
 
 /// Bounces an object in over half a second, from a point at `origin` of its parent to where it stands now.
 Tween& growIn(DisplayObject& object, Point origin);
+/// Slides an object up to where it stands now, from one stage height lower.
+Tween& slideIn(DisplayObject& object, double seconds);
 
 }  // namespace quintara

@@ -15,13 +15,12 @@ struct Offer {
     const char* priceOption;
     ButtonsType button;
     const char* caption;  ///< The price follows; the blanks leave room for the gem.
-    double gemAcross;
 };
 
-constexpr Offer kMovesOffer = {"You are out of moves!", "add_moves_end_game", ButtonsType::BUY_BTN_OUT_GAME_MOVES,
-                               "BUY 5 MOVES FOR      ", 0.73};
+constexpr Offer kMovesOffer = {"You are out of moves!", "add_moves_end_game",
+                               ButtonsType::BUY_BTN_OUT_GAME_MOVES, "BUY 5 MOVES FOR      "};
 constexpr Offer kTimeOffer = {"You are out of time!", "add_time_end_game", ButtonsType::BUY_BTN_OUT_GAME_TIME,
-                              "BUY 15 SECONDS FOR      ", 0.78};
+                              "BUY 15 SECONDS FOR      "};
 
 }  // namespace
 
@@ -36,7 +35,10 @@ void ContinuePlaying::onAddedToStage() {
     addTitle("Continue playing?", 0.068, 0.27);
     addCountdown();
     buyBtn = &addButton(offer.button, 0.16, 0.8);
-    buyBtn->addCaptionWithIcon(offer.caption + std::to_string(price), 0.35, textures().rubin, 0.3, offer.gemAcross);
+    const Rect face = buyBtn->face();
+    addIconInGap(Utils::generateTextField(buyBtn->addBuyBtnSprite(), offer.caption + std::to_string(price),
+                                          0.35 * face.height, kOrangeButtonText, face),
+                 textures().rubin);
 
     slideIn(*body, kSlideSeconds);
     countDownIn(kSlideSeconds + kStepSeconds);
@@ -50,7 +52,8 @@ void ContinuePlaying::addCountdown() {
     icon_->scaleToHeight(0.35 * panel.height);
     icon_->centerOn(panel.at(0.5, 0.515));
     const Rect pie = icon_->bounds();
-    timerText_ = &Utils::generateTextField(*body, std::to_string(kCountdown), 0.3 * pie.height, kTitleText, pie, FontsType::BOLD);
+    timerText_ = &Utils::generateTextField(*body, std::to_string(kCountdown), 0.3 * pie.height, kTitleText,
+                                           pie, FontsType::BOLD);
 }
 
 void ContinuePlaying::countDownIn(double seconds) {

@@ -1,19 +1,42 @@
 #include "game/screens/flow/LevelBeginScreen.h"
 
 #include "game/Main.h"
+#include "game/consts/Prefs.h"
 #include "game/items/Booster.h"
+#include "game/items/ChallengeBar.h"
+#include "game/items/CurrencyBars.h"
+#include "game/rules/ChallengeRecords.h"
+#include "game/screens/level/Game.h"
 
 namespace quintara {
 
 void LevelBeginScreen::onAddedToStage() {
+    const Main& main = Main::root();
+    const Xml level = Prefs::level(main.currentLevel);
+    const Xml challenge = ChallengeRecords::challengeOf(level);
+
     playSFX("open_windows");
-    openPanel(textures().levelCompleteBgTexture, 0.9);
-    addTitle("LEVEL " + std::to_string(Main::root().currentLevel), 0.075, 0.1);
+    openLevelPanel(challenge ? 0.45 : 0.5);
+    addTitle("LEVEL " + std::to_string(main.currentLevel), 0.08, 0.105);
+    const Stars stars = addStarRow(0.14, 0.225);
+    for (int i = 0; i < std::ssize(stars); ++i) stars[i]->visible = i < level.getInt("star");
     closeBtn = &addCloseButton(0.11);
-    levelTask = &Utils::generateTextField(*body, "", 0.045 * panel.height, kTitleText,
-                                          panel.part(0.1, 0.3, 0.8, 0.17));
-    playBtn = &addButton(ButtonsType::ORANGE, 0.12, 0.87, "PLAY");
+    levelTask = &addLabel(*body, "", 0.044 * panel.height, panel.part(0.09, 0.315, 0.82, 0.155));
+    addPlayButton();
+    currencyBars = &body->add<CurrencyBars>();
+    addEnergyBtn = currencyBars->addEnergyBtn;
     addBoosters();
+
+    if (ChallengeRecords::isOpen(level)) main.gameScreen->challengeXML = challenge;
+    if (challenge) createChallenge(level);
+}
+
+void LevelBeginScreen::addPlayButton() {
+    playBtn = &addButton(ButtonsType::ORANGE, 0.115, 0.878);
+    const Rect face = playBtn->face();
+    addIconInGap(Utils::generateTextField(playBtn->addBuyBtnSprite(), "PLAY      1", 0.42 * face.height,
+                                          kOrangeButtonText, face),
+                 textures().energy);
 }
 
 void LevelBeginScreen::addBoosters() {
@@ -31,8 +54,26 @@ void LevelBeginScreen::addBoosters() {
     medusaBooster = addBooster(BoosterType::MEDUSA, 2, 0);
     crabBooster = addBooster(BoosterType::CRAB, 0.5, 1);
     sharkBooster = addBooster(BoosterType::SHARK, 1.5, 1);
-    boosterContainer->scaleToHeight(0.3 * panel.height);
-    boosterContainer->centerOn(panel.at(0.5, 0.63));
+    // The widgets go by the stage's height, the room for them by its width.
+    boosterContainer->scaleToHeight(0.32 * panel.height);
+    boosterContainer->centerOn(panel.at(0.5, 0.642));
+}
+
+void LevelBeginScreen::createChallenge(const Xml& level) {
+    const double unit = controlUnit(*this);
+    auto& tab = addImageOfWidth(*body, textures().chTitlePanel, 0.4 * unit);
+    auto& strip = addImageOfWidth(*body, textures().challengesBg, stageWidth());
+    strip.place({stageWidth() / 2, stageHeight() - 0.2 * unit}, 0.5, 0);
+    tab.place(strip.bounds().at(0.5, 0), 0.5, 0.75);
+    addLabel(*body, "CHALLENGES", 0.42 * tab.height(), tab.bounds().part(0.1, 0.1, 0.8, 0.7));
+
+    auto& bar = body->add<ChallengeBar>(level, ChallengeBar::bubbleBeforePlay(level),
+                                        ChallengeBar::heightForWidth(0.82 * unit));
+    bar.place({stageWidth() / 2, stageHeight() - 0.012 * unit}, 0.5, 1);
+}
+
+void LevelBeginScreen::refreshCountGems() {
+    currencyBars->refreshGems();
 }
 
 void LevelBeginScreen::closeAllBoosterPopup() {

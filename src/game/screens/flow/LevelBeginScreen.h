@@ -1,20 +1,24 @@
 #pragma once
 
-#include "game/screens/Dialog.h"
+#include "engine/io/Xml.h"
+#include "game/screens/flow/LevelPanel.h"
 
 namespace quintara {
 
 class Booster;
+class CurrencyBars;
 
 /// The pre-level panel, over the level that is about to be played: best stars, goal, balances, a booster
 /// shop and the level's challenge, which it arms.
 ///
 /// Once the level has read its file, it writes `levelTask`, swaps and unlocks the boosters, and shows
 /// `boosterContainer`.
-class LevelBeginScreen : public Dialog {
+class LevelBeginScreen : public LevelPanel {
 public:
     MenuButtons* closeBtn = nullptr;
     MenuButtons* playBtn = nullptr;
+    MenuButtons* addEnergyBtn = nullptr;
+    CurrencyBars* currencyBars = nullptr;
     TextField* levelTask = nullptr;
     Sprite* boosterContainer = nullptr;
     Booster* addMovesBooster = nullptr;
@@ -26,12 +30,15 @@ public:
 
     void closeAllBoosterPopup();
     void enableSharkBooster();
+    void refreshCountGems();
 
 protected:
     void onAddedToStage() override;
 
 private:
+    void addPlayButton();
     void addBoosters();
+    void createChallenge(const Xml& level);
 };
 
 }  // namespace quintara

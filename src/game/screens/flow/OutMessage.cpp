@@ -21,7 +21,9 @@ void OutMessage::onAddedToStage() {
                  0.17 * panel.height, panel.part(0.37, 0.15, 0.56, 0.65));
 
     growIn(*body, stageRect().center()).onComplete([this] {
-        tweens().to(*body, kFadeSeconds, {.alpha = 0}).delay(kHoldSeconds).onComplete([this] { completed.emit(); });
+        tweens().to(*body, kFadeSeconds, {.alpha = 0}).delay(kHoldSeconds).onComplete([this] {
+            completed.emit();
+        });
     });
 }
 

@@ -1,0 +1,51 @@
+#include "game/screens/flow/FriendsRow.h"
+
+#include "game/Main.h"
+#include "game/consts/Prefs.h"
+#include "game/screens/Look.h"
+#include "game/social/FacebookLogin.h"
+
+namespace quintara {
+namespace {
+
+constexpr std::size_t kMaxCount = 5;
+
+}  // namespace
+
+void FriendsRow::onAddedToStage() {
+    users_ = Prefs::friendsInfo.children("user");
+    if (users_.size() > kMaxCount) users_.resize(kMaxCount);
+    sendNewUser();
+}
+
+void FriendsRow::sendNewUser() {
+    if (currentCount_ == users_.size()) return;
+    createFriendAvatar(users_[currentCount_]);
+    place(stageRect().at(0.5, 1), 0.5, 1);
+    ++currentCount_;
+}
+
+void FriendsRow::createFriendAvatar(const Xml& user) {
+    const double side = std::min(0.09 * stageHeight(), 0.17 * stageWidth());
+    auto& cell = add<Sprite>();
+    cell.x = static_cast<double>(currentCount_) * 1.15 * side;
+
+    const Rect frame = addImageOfHeight(cell, textures().avaBgInScreen, side).bounds();
+    auto& portrait = cell.add<Sprite>();
+    addLabel(cell, user.child("name").text(), 0.19 * side, frame.part(-0.05, -0.24, 1.1, 0.26));
+    auto& badge = addImageOfHeight(cell, textures().avaCounter, 0.32 * side);
+    badge.place(frame.at(1.04, 0.98), 1, 1);
+    Utils::generateTextField(cell, user.child("last_level_num").text(), 0.19 * side, kWhite, badge.bounds());
+    addLabel(cell, user.child("scores").text(), 0.19 * side, frame.part(-0.05, 0.98, 1.1, 0.28));
+
+    const auto& login = Main::root().facebookLogin;
+    if (!login) return;
+    login->findFriendAvatar(*this, user.child("id").text(), [this, &portrait, frame](const Texture& texture) {
+        auto& picture = portrait.add<Image>(texture);
+        picture.setScale(0.65 * frame.width / std::max(texture.width, texture.height));
+        picture.centerOn(frame.center());
+        sendNewUser();
+    });
+}
+
+}  // namespace quintara
