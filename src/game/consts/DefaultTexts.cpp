@@ -102,11 +102,12 @@ constexpr const char* kHelp =
     "TANKS lets you choose a tank. More are coming soon!\n"
     "\n"
     "METERS\n"
-    "\u0095\tFish rises with every fish that you buy.\n"
-    "\u0095\tBeauty rises with every plant and ornament.\n"
-    "\u0095\tComfort rises with every piece of equipment.\n"
+    "\u0095\tFish: the fish in your tank\n"
+    "\u0095\tBeauty: plants and ornaments\n"
+    "\u0095\tComfort: equipment\n"
     "\n"
-    "Tap MENU, then i, to see the meters. Own 2, 4 and 7 of each kind to win the three cups!";
+    "To see the meters, tap MENU and then the orange info button.\n"
+    "Own 2 of each kind to win the Bronze cup, 4 for Silver and 7 for Gold!";
 
 }  // namespace
 

@@ -6,27 +6,26 @@ namespace quintara {
 namespace {
 
 constexpr double kPictureShare = 0.9;
+constexpr double kLampHood = 0.42;  // of the lamp's width
 constexpr Color kCountOutline = 0x0C2C73;
 
 }  // namespace
 
 void SelkShopItem::onAddedToStage() {
     const Rect tile = add<Image>(textures().selkPanelItemBg).bounds();
-    addPicture(tile);
-    count_ = &Utils::generateTextField(*this, "0", 0.35 * tile.height, kTitleText, tile, FontsType::BOLD,
+    item.picture == &UITextures::comfortLamp ? addLamp(tile) : addPicture(tile);
+    count_ = &Utils::generateTextField(*this, "", 0.35 * tile.height, kTitleText, tile, FontsType::BOLD,
                                        HAlign::Center, VAlign::Bottom);
     count_->style.glow = {.color = kCountOutline, .blur = 0.07 * tile.height, .strength = 8};
     showOwned();
 }
 
 void SelkShopItem::showOwned() {
-    if (item.isFish()) {
-        count_->setNumber(item.owned());
-    } else if (item.owned() > 0) {
-        count_->text.clear();
-        addCheck();
-        touchable = false;
-    }
+    const int owned = item.owned();
+    if (item.isFish() || owned == 0) return count_->setNumber(owned);
+    count_->text.clear();
+    addCheck();
+    touchable = false;
 }
 
 void SelkShopItem::addPicture(const Rect& tile) {
@@ -38,9 +37,15 @@ void SelkShopItem::addPicture(const Rect& tile) {
     } else {
         picture.scaleToWidth(kPictureShare * tile.width);
     }
-    // The lamp is so flat that at the top it would leave the tile looking empty.
-    const double down = item.picture == &UITextures::comfortLamp ? 0.5 : 0;
-    picture.place(tile.at(0.5, down), 0.5, down);
+    picture.place(tile.at(0.5, 0), 0.5, 0);
+}
+
+void SelkShopItem::addLamp(const Rect& tile) {
+    auto& window = add<Sprite>();
+    const Rect lamp = window.add<Image>(textures().comfortLamp).bounds();
+    window.clipRect = lamp.part((1 - kLampHood) / 2, 0, kLampHood, 1);
+    window.scaleToWidth(kPictureShare * tile.width);
+    window.centerOn(tile.center());
 }
 
 void SelkShopItem::addCheck() {

@@ -21,6 +21,8 @@ protected:
 
 private:
     void addPicture(const Rect& tile);
+    /// Only its middle: the whole lamp, as wide as the tank, would shrink to a line.
+    void addLamp(const Rect& tile);
     void addCheck();
 
     TextField* count_ = nullptr;

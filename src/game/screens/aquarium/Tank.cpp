@@ -12,9 +12,11 @@ namespace {
 constexpr Color kSand = 0xF6DDA0;
 /// The most plain sand that shows under the picture, where the controls lie, of the stage's height.
 constexpr double kSandStrip = 0.06;
-// Fractions of the picture's height: how far down it shows nothing but water, and where the sand begins.
-constexpr double kOpenWater = 0.28;
+// Fractions of the picture's height. Between its surface and its scenery it shows nothing but open water.
+constexpr double kSurfaceEnd = 0.07;
+constexpr double kOpenWaterEnd = 0.28;
 constexpr double kSandLine = 0.7;
+constexpr double kMostSqueeze = 0.6;  // of the open water
 
 constexpr double kLightSwaySeconds = 7;
 constexpr double kLightSway = 0.08;  // of the stage's width
@@ -46,25 +48,30 @@ void Tank::onAddedToStage() {
 void Tank::addScenery() {
     const Texture& picture = textures().aquariumBg;
     pictureHeight_ = stageWidth() * picture.height / picture.width;
-    // On a tall stage the fish would swim over bare sand, so the open water is stretched to make up the
-    // height.
-    extraDepth_ = std::max(0.0, std::floor((1 - kSandStrip) * stageHeight() - pictureHeight_));
-    const double openWater = std::floor(kOpenWater * pictureHeight_);
-    const double seam = openWater + extraDepth_;
+    const double surfaceEnd = std::floor(kSurfaceEnd * pictureHeight_);
+    const double openWaterEnd = std::floor(kOpenWaterEnd * pictureHeight_);
+    const double openWater = openWaterEnd - surfaceEnd;
+
+    // The open water gives way: else a tall stage's fish would swim over bare sand, and a squat one's
+    // decorations would stand below its edge.
+    const double spare = stageHeight() - pictureHeight_;
+    const double wanted = spare < 0 ? spare : std::max(0.0, spare - kSandStrip * stageHeight());
+    extraDepth_ = std::floor(std::max(wanted, -kMostSqueeze * openWater));
 
     // Only what the picture leaves bare is filled, which spares a whole screen of pixels every frame.
     const double fillTop = std::min(std::floor(pictureHeight_ + extraDepth_) - 1, stageHeight());
     add<Quad>(stageWidth(), stageHeight() - fillTop, kSand).y = fillTop;
-    addSceneryBand({0, 0, stageWidth(), seam}, 0, seam / openWater);
-    addSceneryBand({0, seam, stageWidth(), stageHeight() - seam}, extraDepth_, 1);
+    addSceneryBand(0, surfaceEnd, 0, 1);
+    addSceneryBand(surfaceEnd, openWaterEnd, surfaceEnd, 1 + extraDepth_ / openWater);
+    addSceneryBand(openWaterEnd, pictureHeight_, openWaterEnd + extraDepth_, 1);
 }
 
-void Tank::addSceneryBand(const Rect& band, double pictureTop, double stretch) {
-    auto& window = add<Sprite>();
-    window.clipRect = band;
-    auto& picture = addImageOfWidth(window, textures().aquariumBg, stageWidth());
-    picture.y = pictureTop;
-    picture.scaleY *= stretch;
+void Tank::addSceneryBand(double from, double to, double top, double stretch) {
+    auto& band = add<Sprite>();
+    addImageOfWidth(band, textures().aquariumBg, stageWidth()).y = -from;
+    band.clipRect = Rect{0, 0, stageWidth(), to - from};
+    band.y = top;
+    band.scaleY = stretch;
 }
 
 void Tank::addLight() {

@@ -32,7 +32,8 @@ protected:
 
 private:
     void addScenery();
-    void addSceneryBand(const Rect& band, double pictureTop, double stretch);
+    /// Shows the picture's rows `from` to `to`, in pixels, stretched downward from the stage's row `top`.
+    void addSceneryBand(double from, double to, double top, double stretch);
     void addLight();
     Sprite& addLayer();
     void addDecorations(const Rect& eyeButton);
@@ -40,7 +41,7 @@ private:
     void playBoobs();  ///< The bubbles' sound, now and ever again.
 
     double pictureHeight_ = 0;
-    double extraDepth_ = 0;  ///< Pixels of water by which a tall stage deepens the picture.
+    double extraDepth_ = 0;  ///< Pixels of water added to the picture; negative on a squat stage.
     std::map<const TankItem*, Image*> decorations_;
     std::map<ItemKind, int> counts_ = {{ItemKind::Fishes, 0}, {ItemKind::Comfort, 0}, {ItemKind::Beauty, 0}};
 };
