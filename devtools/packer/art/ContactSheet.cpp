@@ -12,7 +12,8 @@ constexpr int kLabelHeight = 18;
 constexpr int kFontSize = 12;
 constexpr double kLetterWidth = 0.61 * kFontSize;
 constexpr double kLongestPictureSide = kSheetWidth - 2 * kGap;
-constexpr double kLongestFrameSide = (kSheetWidth - kGap) / 4 - kGap;
+constexpr int kColumnWidth = (kSheetWidth - kGap) / 4;
+constexpr double kLongestFrameSide = kColumnWidth - kGap;
 constexpr std::uint32_t kGround = 0xFF2B6CA8;
 
 struct Cell {
@@ -43,7 +44,7 @@ std::vector<Cell> cellsOf(std::span<const Artwork> artworks) {
             cells.push_back({&artwork, frame, std::to_string(frame + 1), scale});
         }
     }
-    std::ranges::stable_partition(cells, [](const Cell& cell) { return !isSequence(*cell.artwork); });
+    std::stable_partition(cells.begin(), cells.end(), [](const Cell& cell) { return !isSequence(*cell.artwork); });
     return cells;
 }
 

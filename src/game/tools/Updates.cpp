@@ -6,6 +6,7 @@
 #include "game/Main.h"
 #include "game/consts/DefaultPrefs.h"
 #include "game/consts/Prefs.h"
+#include "game/screens/level/LevelFile.h"
 #include "game/tools/Services.h"
 #include "game/tools/Utils.h"
 #include "platform/Random.h"
@@ -95,10 +96,10 @@ void Updates::loadLevel() {
 }
 
 Result<> Updates::onLoadLevelUpdate(const std::string& answer) {
-    const auto level = Xml::parse(answer);
+    const auto level = LevelFile::parse(answer);
     if (!level) return level.failure();
-    const std::string path = fmt::format("levels/{}.selklvl", levelsCounter_);
-    if (auto written = platform().storage.write(path, level->toFileText()); !written) return written;
+    const std::string path = LevelFile::path(levelsCounter_);
+    if (auto written = platform().storage.write(path, level->xml.toFileText()); !written) return written;
 
     if (levelsCounter_ < kLevelCount) {
         loadLevel();
