@@ -81,7 +81,8 @@ void Online::settle() {
 std::vector<std::string> Online::requested(std::string_view text) const {
     std::vector<std::string> found;
     for (const HttpRequest& request : game_.network.requests) {
-        const std::string path = request.url.substr(request.url.starts_with(server_.address()) ? server_.address().size() : 0);
+        const std::string path =
+            request.url.substr(request.url.starts_with(server_.address()) ? server_.address().size() : 0);
         if (path.find(text) != std::string::npos) found.push_back(path);
     }
     return found;

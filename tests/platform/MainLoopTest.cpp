@@ -35,6 +35,9 @@ protected:
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
         const auto opened = window.open();
         ASSERT_TRUE(opened) << opened.error();
+        // The driver stays loaded to the end: once it is gone, what it kept would look like leaks.
+        SDL_InitSubSystem(SDL_INIT_VIDEO);
+        SDL_GL_LoadLibrary(nullptr);
         SDL_PumpEvents();
         SDL_FlushEvent(SDL_WINDOWEVENT);
     }

@@ -44,7 +44,8 @@ std::vector<Cell> cellsOf(std::span<const Artwork> artworks) {
             cells.push_back({&artwork, frame, std::to_string(frame + 1), scale});
         }
     }
-    std::stable_partition(cells.begin(), cells.end(), [](const Cell& cell) { return !isSequence(*cell.artwork); });
+    std::stable_partition(cells.begin(), cells.end(),
+                          [](const Cell& cell) { return !isSequence(*cell.artwork); });
     return cells;
 }
 

@@ -30,13 +30,19 @@ void open(int level) {
     Prefs::level(level).set("type", "open");
 }
 
+int lastOpenLevel() {
+    int last = 1;
+    for (const Xml& record : Prefs::levels()) {
+        if (isOpen(record)) last = record.getInt("num");
+    }
+    return last;
+}
+
 int currentLevel() {
-    int lastOpen = 1;
     for (const Xml& record : Prefs::levels()) {
         if (record.getFlag("currentLevel")) return record.getInt("num");
-        if (isOpen(record)) lastOpen = record.getInt("num");
     }
-    return lastOpen;
+    return lastOpenLevel();
 }
 
 void setCurrentLevel(int level) {

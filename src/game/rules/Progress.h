@@ -11,6 +11,8 @@ bool isOpen(int level);
 /// In memory only. A level that does not exist is ignored.
 void open(int level);
 
+/// In the order of the records.
+int lastOpenLevel();
 /// The level that the map is centred on: the first marked as current, or else the last that is open.
 int currentLevel();
 /// Makes this the only level marked as current, and saves.

@@ -2,19 +2,21 @@
 
 #include "game/Main.h"
 #include "game/consts/Prefs.h"
+#include "game/rules/Progress.h"
+#include "game/screens/map/Levels.h"
 #include "game/screens/settings/Settings.h"
-#include "game/social/FacebookLogin.h"
 
 namespace quintara::ConnectBonus {
 namespace {
 
 void pay(Main& main, const char* origin) {
+    if (main.levelsScreen) main.levelsScreen->facebookBtn->visible = false;
     Prefs::addGems(gems());
     main.refreshMoney();
     main.logEvent("FB Connect",
                   {{"Origin", origin},
                    {"NumberOfFriends", std::to_string(Prefs::friendsInfo.children("user").size())},
-                   {"LastCompletedLevelNumber", std::to_string(FacebookLogin::getLastLvl())},
+                   {"LastCompletedLevelNumber", std::to_string(Progress::lastOpenLevel())},
                    {"EnergyBalanceInBank", Prefs::player().get("life")},
                    {"GemsBalanceInBank", Prefs::player().get("gems")}});
 }

@@ -3,6 +3,8 @@
 #include "engine/core/Numbers.h"
 #include "game/Main.h"
 #include "game/consts/Prefs.h"
+#include "game/rules/Progress.h"
+#include "game/screens/map/Levels.h"
 #include "game/tools/Services.h"
 #include "platform/Url.h"
 
@@ -14,6 +16,7 @@ std::string playerId() {
 }
 
 void showMyAvatar() {
+    if (const Levels* map = Main::root().levelsScreen) map->showPlayerCurrentPos();
 }
 
 }  // namespace
@@ -30,11 +33,7 @@ void FacebookLogin::findFriendAvatar(const Owner& owner, const std::string& uid,
 }
 
 int FacebookLogin::getLastLvl() {
-    int last = 1;
-    for (const Xml& level : Prefs::levels()) {
-        if (level.get("type") == "open") last = level.getInt("num");
-    }
-    return last;
+    return Progress::lastOpenLevel();
 }
 
 int FacebookLogin::getAllScores() {
@@ -104,6 +103,7 @@ void FacebookLogin::onFriendsInfoComplete(const std::string& answer) {
     const auto friends = Xml::parse(answer);
     if (failed(friends, "The friends' progress") || !friends->child("user")) return;
     Prefs::friendsInfo = *friends;
+    if (const Levels* map = Main::root().levelsScreen) map->showFriendsPos();
 }
 
 void FacebookLogin::askGameServer(const std::string& request, std::function<void(const std::string&)> then) {

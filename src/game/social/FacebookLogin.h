@@ -22,11 +22,11 @@ public:
     void findFriendAvatar(const Owner& owner, const std::string& uid,
                           std::function<void(const Texture&)> callback);
 
-    /// The number of the last open level, and the sum of the open levels' high scores.
+private:
+    /// The progress that is registered: the last open level, and the sum of the open levels' high scores.
     static int getLastLvl();
     static int getAllScores();
 
-private:
     void onLoggedIn(const SocialSession& session, bool isNew) override;
     void findMyAvatar();
     void loadMyAvatar(const std::string& url);

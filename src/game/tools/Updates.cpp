@@ -7,6 +7,7 @@
 #include "game/consts/DefaultPrefs.h"
 #include "game/consts/Prefs.h"
 #include "game/screens/level/LevelFile.h"
+#include "game/screens/map/Levels.h"
 #include "game/tools/Services.h"
 #include "game/tools/Utils.h"
 #include "platform/Random.h"
@@ -122,12 +123,13 @@ Result<> Updates::onLoadUpdate(const std::string& answer) {
 
     Utils::saveXml(merged(Prefs::prefsXML, *content));
     updateVersion_ = content->get("version");
-    if (!Prefs::text("news").empty()) main_.showNewsScreen();
+    if (main_.levelsScreen && !Prefs::text("news").empty()) main_.showNewsScreen();
     return {};
 }
 
 void Updates::finish() {
     isAcive = false;
+    if (main_.levelsScreen) main_.levelsScreen->stopAnimConnect();
 }
 
 }  // namespace quintara

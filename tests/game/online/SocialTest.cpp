@@ -59,7 +59,8 @@ protected:
         EXPECT_FALSE(device.logged(kDevelopmentToken));
         for (const HttpRequest& request : network.requests) {
             EXPECT_THAT(request.url, Not(HasSubstr(kDevelopmentToken)));
-            EXPECT_TRUE(request.bearerToken.empty() || request.url.starts_with(settings.socialGraph)) << request.url;
+            EXPECT_TRUE(request.bearerToken.empty() || request.url.starts_with(settings.socialGraph))
+                << request.url;
         }
     }
 
@@ -77,17 +78,20 @@ TEST_F(SocialNetwork, ConnectingFromTheMapPaysOnceAndLastsIntoTheNextRun) {
     EXPECT_TRUE(main().loadingScreen);
     logIn();
 
-    EXPECT_THAT(webView.shown, ElementsAre(HasSubstr("scope=read_stream%2Cuser_friends%2Cpublic_profile%2Cpublish_actions&")));
+    EXPECT_THAT(
+        webView.shown,
+        ElementsAre(HasSubstr("scope=read_stream%2Cuser_friends%2Cpublic_profile%2Cpublish_actions&")));
     EXPECT_THAT(online.requested("/mirt/users/"),
                 ElementsAre("/mirt/users/reg.php?id=1000&last_lvl_num=2&scores=3000&name=Zo%C3%AB%20Marlow",
                             "/mirt/users/friends_info.php?ids=1001,1002,1003,1004"));
-    EXPECT_FALSE(main().loadingScreen || main().signIntoFacebook || main().levelsScreen->facebookBtn->visible);
+    EXPECT_FALSE(main().loadingScreen || main().signIntoFacebook ||
+                 main().levelsScreen->facebookBtn->visible);
     EXPECT_TRUE(shows("120") && shows("YOU"));
     EXPECT_THAT(online.requested("/pictures/"), SizeIs(5)) << "the player and four friends on the map";
     EXPECT_THAT(analytics.named("FB Connect"),
-                ElementsAre(ElementsAre(Pair("UserID", "1000"), Pair("Origin", "Map"), Pair("NumberOfFriends", "0"),
-                                        Pair("LastCompletedLevelNumber", "2"), Pair("EnergyBalanceInBank", "5"),
-                                        Pair("GemsBalanceInBank", "120"))));
+                ElementsAre(ElementsAre(Pair("UserID", "1000"), Pair("Origin", "Map"),
+                                        Pair("NumberOfFriends", "0"), Pair("LastCompletedLevelNumber", "2"),
+                                        Pair("EnergyBalanceInBank", "5"), Pair("GemsBalanceInBank", "120"))));
     expectTokenKeptSecret();
 
     online.held = "/picture";
@@ -108,7 +112,9 @@ TEST_F(SocialNetwork, ConnectingFromTheMapPaysOnceAndLastsIntoTheNextRun) {
 }
 
 TEST_F(SocialNetwork, SettingsPaysTheBonusOfTheOptionsAndSavesItOnClosing) {
-    editSave([](const Xml& prefs) { prefs.child("options").find("option", "type", "fb_connect").set("value", 35); });
+    editSave([](const Xml& prefs) {
+        prefs.child("options").find("option", "type", "fb_connect").set("value", 35);
+    });
     online.fail("/mirt/users/reg.php");  // One more report of success.
     start();
     tap(main().levelsScreen->settingsBtn);
@@ -149,6 +155,7 @@ TEST_F(SocialNetwork, ALoginThatIsRefusedBrokenOrAbandonedLeavesTheOfferStanding
     expectNothingChanged();
 
     tapGet();
+    wait(1);
     logIn();
     EXPECT_EQ(Prefs::gems(), kGems + kBonus);
 }
@@ -259,13 +266,15 @@ TEST_F(SocialNetwork, AFriendsPictureGoesToWhoeverAskedForItAndIdsCannotChangeAR
     online.answer("/social/graph/1000/friends", R"({"data": [{"id": "7&x=/"}, {"id": "8"}]})");
     start();
     online.settle();
-    EXPECT_THAT(online.requested("friends_info"), ElementsAre("/mirt/users/friends_info.php?ids=7%26x%3D%2F,8"));
+    EXPECT_THAT(online.requested("friends_info"),
+                ElementsAre("/mirt/users/friends_info.php?ids=7%26x%3D%2F,8"));
 
     const Owner asker;
     std::vector<std::string> served;
     online.held = "1001.png";
     for (const char* uid : {"1001", "1002", "me/feed?"}) {
-        main().facebookLogin->findFriendAvatar(asker, uid, [&served, uid](const Texture&) { served.emplace_back(uid); });
+        main().facebookLogin->findFriendAvatar(asker, uid,
+                                               [&served, uid](const Texture&) { served.emplace_back(uid); });
     }
     wait(1);
     online.held.clear();
@@ -283,10 +292,11 @@ TEST_F(SocialNetwork, AShareConnectsNobodyAndNeverPays) {
     tapShare();
     logIn();
     ASSERT_THAT(online.requested("feed"), ElementsAre("/social/graph/me/feed"));
-    EXPECT_EQ(httplib::detail::decode_url(*network.requests.back().formBody, false),
-              "link=" + settings.storePage +
-                  "&message=I have earned the Gold Cup for my aquarium in Quintara! Create your own aquarium and "
-                  "watch it come to life in this exciting new match-3 game!");
+    EXPECT_EQ(
+        httplib::detail::decode_url(*network.requests.back().formBody, false),
+        "link=" + settings.storePage +
+            "&message=I have earned the Gold Cup for my aquarium in Quintara! Create your own aquarium and "
+            "watch it come to life in this exciting new match-3 game!");
     online.fail("/social/graph/me/feed");
     tapShare();
     online.settle();

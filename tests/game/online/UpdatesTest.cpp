@@ -33,6 +33,7 @@ protected:
     void update() {
         kill();
         network.requests.clear();
+        device.logLines.clear();
         start();
         online.settle();
     }
@@ -72,8 +73,8 @@ TEST_F(ContentUpdate, ReplacesTheContentAndLeavesTheProgress) {
     const Xml content = contentDocument();
     content.set("version", "2 b&c");
     levelIn(content, "1").set("star", 0);
-    for (const auto& [root, level] : {std::pair{content, levelIn(content, "1")},
-                                      {expected, expected.child("player").child("level")}}) {
+    for (const auto& [root, level] :
+         {std::pair{content, levelIn(content, "1")}, {expected, expected.child("player").child("level")}}) {
         level.set("goals", "shark");
         level.removeChildren("info");
         level.append("info").set("star1", 9);
@@ -147,7 +148,8 @@ TEST_F(ContentUpdate, ContentThatIsNotWholeIsNotMerged) {
     using Damage = void (*)(const Xml&);
     const std::pair<Damage, const char*> damages[] = {
         {[](const Xml& content) { content.removeChildren("faq3"); }, "No faq3"},
-        {[](const Xml& content) { content.child("options").child("option").set("type", "other"); }, "No option"},
+        {[](const Xml& content) { content.child("options").child("option").set("type", "other"); },
+         "No option"},
         {[](const Xml& content) { levelIn(content, "140").set("num", 141); }, "Level 140"},
         {[](const Xml& content) { levelIn(content, "7").set("goals", "treasure"); }, "Level 7"},
         {[](const Xml& content) { levelIn(content, "9").removeChildren("info"); }, "Level 9"},
