@@ -114,8 +114,10 @@ void Booster::showHint() {
 }
 
 void Booster::placePopup() {
+    // Its size goes by the stage, however the widget's row was scaled to fit.
+    popup_->setScale(1 / stageMatrix().a);
     // The cross juts out of the bubble, and it is the bubble's tail that has to point at the picture.
-    const Rect bubble = popup_->children().front()->bounds();
+    const Rect bubble = popup_->matrix().apply(popup_->children().front()->bounds());
     popup_->setPosition(icon->bounds().at(0.5, 0) - bubble.at(0.5, 1));
 
     const Rect extent = popup_->bounds();

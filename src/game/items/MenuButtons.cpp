@@ -76,6 +76,12 @@ Sprite& MenuButtons::addBuyBtnSprite() {
     return *tmpSpr_;
 }
 
+void MenuButtons::addCaptionWithIcon(const std::string& text, double size, Color color, const Texture& icon) {
+    auto& caption = Utils::generateTextField(addBuyBtnSprite(), "", size * height_, color, face(), fontType_);
+    caption.text = text;  // Such a caption fills its button, and has no room for the factory's blanks.
+    addIconInGap(caption, icon);
+}
+
 void MenuButtons::active() {
     activating_ = true;
     showPicture(true);

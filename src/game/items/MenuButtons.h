@@ -21,6 +21,9 @@ public:
 
     /// A new, empty content sprite to fill, which shrinks with the press and takes no touches.
     Sprite& addBuyBtnSprite();
+    /// Content that is a caption, `size` of the button's height, with a picture in the run of blanks that it
+    /// leaves for one.
+    void addCaptionWithIcon(const std::string& text, double size, Color color, const Texture& icon);
     /// Disposes the content sprite added last, if it is still there.
     void removeBuyBtnSprite() { tmpSpr_.dispose(); }
 

@@ -38,7 +38,8 @@ void applyTitleLook(TextField& field) {
 }
 
 TextField& addTitleText(Sprite& parent, const std::string& text, double size, const Rect& box) {
-    auto& field = Utils::generateTextField(parent, text, size, kTitleText, box, FontsType::BOLD);
+    auto& field = Utils::generateTextField(parent, "", size, kTitleText, box, FontsType::BOLD);
+    field.text = text;  // The factory's blanks would set the last line off from those above it.
     applyTitleLook(field);
     field.touchable = false;
     return field;

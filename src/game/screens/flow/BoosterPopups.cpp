@@ -24,7 +24,9 @@ void BuyBooster::onAddedToStage() {
     price = Prefs::option(std::string(kind.priceOption) + (inLevel ? "" : "_begin_game"));
 
     const Rect bubble = addBubble(*this, kind.promise, 0.5);
-    addBuyButton(bubble);
+    buyBtn = &add<MenuButtons>(ButtonsType::BUY_BOOSTER_GREEN, 0.25 * bubble.height);
+    buyBtn->place(bubble.at(0.5, 0.5), 0.5, 0);
+    buyBtn->addCaptionWithIcon("BUY FOR      " + std::to_string(price), 0.5, 0x00632C, textures().rubin);
 
     closeBtn = &add<MenuButtons>(ButtonsType::PLUS, 0.25 * bubble.height);
     const double inset = 0.25 * closeBtn->width();
@@ -33,18 +35,6 @@ void BuyBooster::onAddedToStage() {
     closeBtn->alignPivot();
     closeBtn->rotation = degrees(45);
     closeBtn->setPosition({onTheLeft ? inset : bubble.width - inset, inset});
-}
-
-void BuyBooster::addBuyButton(const Rect& bubble) {
-    buyBtn = &add<MenuButtons>(ButtonsType::BUY_BOOSTER_GREEN, 0.25 * bubble.height);
-    buyBtn->place(bubble.at(0.5, 0.5), 0.5, 0);
-
-    const Rect face = buyBtn->face();
-    Sprite& content = buyBtn->addBuyBtnSprite();
-    Utils::generateTextField(content, "BUY FOR      " + std::to_string(price), 0.5 * face.height, 0x00632C,
-                             face);
-    addImageOfHeight(content, textures().rubin, 0.6 * face.height)
-        .place(face.at(price < 10 ? 0.625 : 0.6, 0.5), 0, 0.5);
 }
 
 void KeepPlaying::onAddedToStage() {

@@ -22,8 +22,6 @@ protected:
     void onAddedToStage() override;
 
 private:
-    void addBuyButton(const Rect& bubble);
-
     BoosterType type_;
 };
 

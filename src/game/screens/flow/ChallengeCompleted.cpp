@@ -34,7 +34,7 @@ void ChallengeCompleted::onAddedToStage() {
     okBtn->greyscale = true;
     okBtn->touchable = false;
     bar_ = &body->add<ChallengeBar>(level, ChallengeBar::Bubble::Tick,
-                                    ChallengeBar::heightForWidth(0.86 * panel.width));
+                                    ChallengeBar::heightForWidth(0.84 * panel.width));
     bar_->place(panel.at(0.5, 0.25), 0.5, 0);
     addKeysAndChest();
 

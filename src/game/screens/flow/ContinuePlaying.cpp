@@ -35,10 +35,8 @@ void ContinuePlaying::onAddedToStage() {
     addTitle("Continue playing?", 0.068, 0.27);
     addCountdown();
     buyBtn = &addButton(offer.button, 0.16, 0.8);
-    const Rect face = buyBtn->face();
-    addIconInGap(Utils::generateTextField(buyBtn->addBuyBtnSprite(), offer.caption + std::to_string(price),
-                                          0.35 * face.height, kOrangeButtonText, face),
-                 textures().rubin);
+    buyBtn->addCaptionWithIcon(offer.caption + std::to_string(price), 0.35, kOrangeButtonText,
+                               textures().rubin);
 
     slideIn(*body, kSlideSeconds);
     countDownIn(kSlideSeconds + kStepSeconds);

@@ -93,29 +93,34 @@ void GameResultScreen::onAddedToStage() {
 
 void GameResultScreen::addHeading(const Frames& character, const std::string& title) {
     auto& icon = addLoopingClip(*body, character);
-    icon.scaleToHeight(0.24 * panel.height);
-    icon.centerOn(panel.at(0.2, 0.125));
-    addTitleText(*body, title, 0.078 * panel.height, panel.part(0.35, 0.05, 0.56, 0.19));
+    icon.scaleToHeight(0.225 * panel.height);
+    icon.centerOn(panel.at(0.215, 0.15));
+    addTitleText(*body, title, 0.078 * panel.height, panel.part(0.35, 0.06, 0.56, 0.19));
 }
 
 void GameResultScreen::buildWin() {
     addHeading(textures().lvlCompleteGirl, "LEVEL\nCOMPLETE!");
-    stars_ = addStarRow(0.18, 0.325);
-    addScore("SCORE ", 0.465);
-    addGoalRow(0.565);
+    if (addGoalRow(0.57)) {
+        stars_ = addStarRow(0.17, 0.335);
+        addScore("SCORE ", 0.47);
+    } else {
+        stars_ = addStarRow(0.22, 0.38);
+        addScore("SCORE ", 0.565);
+    }
     addRewards();
     addWinButtons();
     if (prize_.beatEarlierBest) {
-        auto& badge = addImageOfHeight(*body, textures().bestResultIcon, 0.22 * panel.height);
-        badge.place(panel.at(-0.035, 0.5), 0, 0.5);
+        auto& badge = addImageOfHeight(*body, textures().bestResultIcon, 0.21 * panel.height);
+        badge.place(panel.at(-0.045, 0.58), 0, 0.5);
     }
 }
 
 void GameResultScreen::buildLoss() {
     addHeading(textures().lvlFailShark, "LEVEL\nFAILED!");
-    addLabel(*body, goalLookOf(game_).lossReason, 0.058 * panel.height, panel.part(0.12, 0.29, 0.76, 0.17));
-    addGoalRow(0.545);
-    addScore("SCORE: ", 0.685);
+    const bool hasGoalRow = addGoalRow(0.55);
+    addLabel(*body, goalLookOf(game_).lossReason, 0.058 * panel.height,
+             panel.part(0.12, hasGoalRow ? 0.29 : 0.35, 0.76, 0.17));
+    addScore("SCORE: ", hasGoalRow ? 0.695 : 0.62);
     restartBtn = &addButton(ButtonsType::ORANGE, 0.135, 0.84, "TRY AGAIN", FontsType::BOLD);
     closeBtn = &addCloseButton(0.11);
 }
@@ -126,7 +131,7 @@ void GameResultScreen::addScore(const std::string& label, double down) {
     score.style.color = kScoreText;
 }
 
-void GameResultScreen::addGoalRow(double down) {
+bool GameResultScreen::addGoalRow(double down) {
     const GoalLook look = goalLookOf(game_);
     const double height = 0.1 * panel.height;
     if (look.picture) {
@@ -139,7 +144,10 @@ void GameResultScreen::addGoalRow(double down) {
         whitenTexts(fishes);
         fishes.scaleToWidth(1.7 * fishes.width());
         fishes.centerOn(panel.at(0.5, down));
+    } else {
+        return false;
     }
+    return true;
 }
 
 void GameResultScreen::addRewards() {

@@ -30,7 +30,8 @@ private:
     void buildWin();
     void buildLoss();
     void addScore(const std::string& label, double down);
-    void addGoalRow(double down);
+    /// Answers whether the goal has anything to show.
+    bool addGoalRow(double down);
     void addRewards();
     void addWinButtons();
     void popStars();

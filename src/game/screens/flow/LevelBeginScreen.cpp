@@ -16,27 +16,21 @@ void LevelBeginScreen::onAddedToStage() {
     const Xml challenge = ChallengeRecords::challengeOf(level);
 
     playSFX("open_windows");
-    openLevelPanel(challenge ? 0.45 : 0.5);
+    // Above a challenge it moves up, but no higher than the energy countdown.
+    openLevelPanel(challenge ? std::max(0.45, 0.705 * controlUnit(*this) / stageHeight()) : 0.5);
     addTitle("LEVEL " + std::to_string(main.currentLevel), 0.08, 0.105);
     const Stars stars = addStarRow(0.14, 0.225);
     for (int i = 0; i < std::ssize(stars); ++i) stars[i]->visible = i < level.getInt("star");
     closeBtn = &addCloseButton(0.11);
-    levelTask = &addLabel(*body, "", 0.044 * panel.height, panel.part(0.09, 0.315, 0.82, 0.155));
-    addPlayButton();
+    levelTask = &addLabel(*body, "", 0.042 * panel.height, panel.part(0.09, 0.31, 0.82, 0.16));
+    playBtn = &addButton(ButtonsType::ORANGE, 0.11, 0.878);
+    playBtn->addCaptionWithIcon("PLAY      1", 0.44, kOrangeButtonText, textures().energy);
     currencyBars = &body->add<CurrencyBars>();
     addEnergyBtn = currencyBars->addEnergyBtn;
     addBoosters();
 
     if (ChallengeRecords::isOpen(level)) main.gameScreen->challengeXML = challenge;
     if (challenge) createChallenge(level);
-}
-
-void LevelBeginScreen::addPlayButton() {
-    playBtn = &addButton(ButtonsType::ORANGE, 0.115, 0.878);
-    const Rect face = playBtn->face();
-    addIconInGap(Utils::generateTextField(playBtn->addBuyBtnSprite(), "PLAY      1", 0.42 * face.height,
-                                          kOrangeButtonText, face),
-                 textures().energy);
 }
 
 void LevelBeginScreen::addBoosters() {
@@ -55,20 +49,20 @@ void LevelBeginScreen::addBoosters() {
     crabBooster = addBooster(BoosterType::CRAB, 0.5, 1);
     sharkBooster = addBooster(BoosterType::SHARK, 1.5, 1);
     // The widgets go by the stage's height, the room for them by its width.
-    boosterContainer->scaleToHeight(0.32 * panel.height);
-    boosterContainer->centerOn(panel.at(0.5, 0.642));
+    boosterContainer->scaleToHeight(0.305 * panel.height);
+    boosterContainer->centerOn(panel.at(0.5, 0.645));
 }
 
 void LevelBeginScreen::createChallenge(const Xml& level) {
     const double unit = controlUnit(*this);
-    auto& tab = addImageOfWidth(*body, textures().chTitlePanel, 0.4 * unit);
+    auto& tab = addImageOfWidth(*body, textures().chTitlePanel, 0.36 * unit);
     auto& strip = addImageOfWidth(*body, textures().challengesBg, stageWidth());
-    strip.place({stageWidth() / 2, stageHeight() - 0.2 * unit}, 0.5, 0);
+    strip.place({stageWidth() / 2, stageHeight() - 0.19 * unit}, 0.5, 0);
     tab.place(strip.bounds().at(0.5, 0), 0.5, 0.75);
     addLabel(*body, "CHALLENGES", 0.42 * tab.height(), tab.bounds().part(0.1, 0.1, 0.8, 0.7));
 
     auto& bar = body->add<ChallengeBar>(level, ChallengeBar::bubbleBeforePlay(level),
-                                        ChallengeBar::heightForWidth(0.82 * unit));
+                                        ChallengeBar::heightForWidth(0.8 * unit));
     bar.place({stageWidth() / 2, stageHeight() - 0.012 * unit}, 0.5, 1);
 }
 

@@ -36,7 +36,6 @@ protected:
     void onAddedToStage() override;
 
 private:
-    void addPlayButton();
     void addBoosters();
     void createChallenge(const Xml& level);
 };

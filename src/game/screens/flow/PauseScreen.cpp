@@ -19,7 +19,7 @@ void PauseScreen::onAddedToStage() {
     homeBtn = addRound(ButtonsType::RESULTS_HOME, 0.69, 0.33);
     restartBtn = addRound(ButtonsType::RESULTS_RESTART, 0.31, 0.575);
     resumeGameBtn = addRound(ButtonsType::PAUSE_RESUME_GAME, 0.69, 0.575);
-    achivmentsBtn = addRound(ButtonsType::PAUSE_ACHIVMENTS, 0.5, 0.8);
+    achivmentsBtn = addRound(ButtonsType::PAUSE_ACHIVMENTS, 0.5, 0.79);
 }
 
 }  // namespace quintara
