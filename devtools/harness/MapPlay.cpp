@@ -39,6 +39,19 @@ void prepareProgress(GameDriver& game, int lastWon, int stars) {
     });
 }
 
+void prepareChallengesDone(GameDriver& game, int lastLevel) {
+    game.editSave([&](const Xml& prefs) {
+        for (const Xml& level : prefs.child("player").children("level")) {
+            level.setFlag("challengeDone", level.getInt("num") <= lastLevel);
+        }
+    });
+}
+
+void prepareEnergy(GameDriver& game, int energy, int secondsCounted) {
+    game.setSaved("life", std::to_string(energy));
+    game.setSaved("refillLifeDate", std::to_string(game.device.wallClockMs() / 1000 - secondsCounted));
+}
+
 void scrollMapTo(GameDriver& game, const DisplayObject& target) {
     const ScrollContainer& window = *mapOf(game).scrollContainer;
     const Rect screen = game.stage().localBounds();

@@ -12,14 +12,6 @@
 namespace quintara {
 namespace {
 
-void markChallengesDone(GameDriver& game, int lastLevel) {
-    game.editSave([&](const Xml& prefs) {
-        for (const Xml& level : prefs.child("player").children("level")) {
-            level.setFlag("challengeDone", level.getInt("num") <= lastLevel);
-        }
-    });
-}
-
 const Tour firstRun("map", [](GameDriver& game, const Shoot& shoot) {
     game.start();
     shoot("first-run");
@@ -69,8 +61,7 @@ const Tour gate("map", [](GameDriver& game, const Shoot& shoot) {
 
 const Tour energy("energy", [](GameDriver& game, const Shoot& shoot) {
     prepareProgress(game, 7);
-    game.setSaved("life", "2");
-    game.setSaved("refillLifeDate", std::to_string(game.device.wallClockMs() / 1000 - 500));
+    prepareEnergy(game, 2, 500);
     game.start();
     shoot("countdown");
     game.tap(game.main().levelsScreen->addEnergyBtn);
@@ -82,7 +73,7 @@ const Tour energy("energy", [](GameDriver& game, const Shoot& shoot) {
 });
 
 const Tour challenges("challenges", [](GameDriver& game, const Shoot& shoot) {
-    markChallengesDone(game, 2);
+    prepareChallengesDone(game, 2);
     game.setSaved("keys", "3");
     game.start();
     game.tap(game.main().levelsScreen->keyBtn);
@@ -98,7 +89,7 @@ const Tour challenges("challenges", [](GameDriver& game, const Shoot& shoot) {
 });
 
 const Tour allDone("challenges", [](GameDriver& game, const Shoot& shoot) {
-    markChallengesDone(game, kLevelCount);
+    prepareChallengesDone(game, kLevelCount);
     game.setSaved("keys", "2");
     game.start();
     game.tap(game.main().levelsScreen->keyBtn);

@@ -9,9 +9,9 @@ namespace quintara {
 void CurrencyBars::onAddedToStage() {
     const double unit = controlUnit(*this);
     const Texture& picture = textures().mapIndicatorBar;
-    const double width = 0.28 * unit;
+    const double width = 0.27 * unit;
     const double height = width * picture.height / picture.width;
-    const double top = 0.03 * unit;
+    const double top = 0.012 * unit;  // high enough to leave the last level clear, at the top of the map
     const Rect energy{stageWidth() / 2 - width - 0.035 * unit, top, width, height};
     const Rect gems{stageWidth() / 2 + 0.055 * unit, top, width, height};
 
@@ -19,7 +19,7 @@ void CurrencyBars::onAddedToStage() {
     addEnergyBtn = &add<MenuButtons>(ButtonsType::PLUS, 1.05 * height);
     addEnergyBtn->centerOn(energy.at(0.88, 0.5));
     countRubin = &addBar(gems, textures().rubin, 1.0);
-    lifeTimerTextfield = &addLabel(*this, "", 0.38 * height, energy.part(0, 1, 1, 0.5));
+    lifeTimerTextfield = &addLabel(*this, "", 0.44 * height, energy.part(0, 1, 1, 0.55));
 
     refreshEnergy();
     refreshGems();

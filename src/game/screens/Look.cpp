@@ -45,9 +45,16 @@ TextField& addTitleText(Sprite& parent, const std::string& text, double size, co
     return field;
 }
 
+TextField& addCenteredText(Sprite& parent, const std::string& text, double size, Color color, const Rect& box,
+                           const char* fontName) {
+    auto& field = Utils::generateTextField(parent, text, size, color, box, fontName);
+    field.text = text;
+    return field;
+}
+
 TextField& addLabel(Sprite& parent, const std::string& text, double size, const Rect& box,
                     const char* fontName, Color edge) {
-    auto& field = Utils::generateTextField(parent, text, size, kWhite, box, fontName);
+    auto& field = addCenteredText(parent, text, size, kWhite, box, fontName);
     field.style.glow = {.color = edge, .blur = 4, .strength = 3};
     field.style.shadow = {.color = edge, .distance = 2};
     field.touchable = false;

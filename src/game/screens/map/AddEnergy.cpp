@@ -47,7 +47,8 @@ void AddEnergy::showCaption(bool full) {
 
     Sprite& content = refillBtn->addBuyBtnSprite();
     const Rect face = refillBtn->face();
-    auto& text = Utils::generateTextField(content, caption, 0.375 * face.height, kOrangeButtonText, face);
+    auto& text = addCenteredText(content, caption, 0.375 * face.height, kOrangeButtonText, face,
+                                 FontsType::ULTRA_REGULAR);
     if (!full) addIconInGap(text, textures().rubin);
 }
 

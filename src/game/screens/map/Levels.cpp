@@ -22,7 +22,7 @@ constexpr double kStarsMessageSeconds = 2;
 // In control units.
 constexpr double kMargin = 0.015;
 constexpr double kButtonSize = 0.115;
-constexpr double kButtonsTop = 0.16;
+constexpr double kButtonsTop = 0.14;
 constexpr double kButtonPitch = 0.13;
 
 /// A saved position, kept on the map.
@@ -71,9 +71,9 @@ void Levels::showStarsCountMessage() {
     starsCountMessageContainer_ = message;
     const Rect bubble =
         addImageOfHeight(message, textures().starsCountMessageBg, 0.125 * stageHeight()).bounds();
-    Utils::generateTextField(message, "Replay levels to collect more stars", 0.17 * bubble.height, kDeepBlue,
-                             bubble.part(0.06, 0.36, 0.82, 0.46), FontsType::BOLD, HAlign::Center,
-                             VAlign::Bottom);
+    addCenteredText(message, "Replay levels to collect more stars", 0.17 * bubble.height, kDeepBlue,
+                    bubble.part(0.06, 0.36, 0.82, 0.46))
+        .style.vAlign = VAlign::Bottom;
     message.place(starsCountContainer->bounds().at(0, 0), 1, 0);
     tweens().after(message, kStarsMessageSeconds, [this] { closeStarsCountMessage(); });
 }
@@ -144,8 +144,8 @@ void Levels::addStarBadge() {
     starsCountContainer = &add<Sprite>();
     const Rect badge =
         addImageOfWidth(*starsCountContainer, textures().starsCount, 1.1 * selkFishes->width()).bounds();
-    Utils::generateTextField(*starsCountContainer, std::to_string(Progress::totalStars()),
-                             0.26 * badge.height, kWhite, badge.part(0.1, 0.62, 0.8, 0.33), FontsType::BOLD);
+    addCenteredText(*starsCountContainer, std::to_string(Progress::totalStars()), 0.26 * badge.height, kWhite,
+                    badge.part(0.1, 0.62, 0.8, 0.33));
     starsCountContainer->place(selkFishes->bounds().at(0.5, 1.1), 0.5, 0);
 }
 

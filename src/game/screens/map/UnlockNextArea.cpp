@@ -34,10 +34,10 @@ Rect UnlockNextArea::addOffer(double down, const std::string& text) {
 
 void UnlockNextArea::addStarsOffer() {
     const Rect box = addOffer(0.4, "Collect\nmore stars");
-    addImageOfHeight(*body, textures().starLevelIcon, 0.46 * box.height).centerOn(box.at(0.74, 0.33));
+    addImageOfHeight(*body, textures().starLevelIcon, 0.46 * box.height).centerOn(box.at(0.75, 0.33));
     const std::string count =
         std::to_string(Progress::totalStars()) + "/" + std::to_string(Areas::starsNeeded(type));
-    addLabel(*body, count, kTextSize * box.height, box.part(0.54, 0.56, 0.4, 0.32), FontsType::ULTRA_REGULAR,
+    addLabel(*body, count, kTextSize * box.height, box.part(0.55, 0.56, 0.4, 0.32), FontsType::ULTRA_REGULAR,
              kDeepGreen);
 }
 
@@ -47,11 +47,11 @@ void UnlockNextArea::addGemsOffer() {
     // The gem stands in the blanks before the price, which is centred with them.
     constexpr double kHalfDigit = 0.3;  // ems
     const double em = kTextSize * box.height;
-    const double toTheLeft = (kHalfDigit * static_cast<double>(digits.size()) + 0.25) * em;
+    const double toTheLeft = (kHalfDigit * static_cast<double>(digits.size()) + 0.1) * em;
     addImageOfHeight(*body, textures().rubin, em).centerOn(box.at(0.28, 0.5) + Point{-toTheLeft, 0.55 * em});
 
-    skipBtn = &body->add<MenuButtons>(ButtonsType::ORANGE, 0.38 * box.height, "SKIP", FontsType::BOLD);
-    skipBtn->centerOn(box.at(0.73, 0.5));
+    skipBtn = &body->add<MenuButtons>(ButtonsType::ORANGE, 0.42 * box.height, "SKIP", FontsType::BOLD);
+    skipBtn->centerOn(box.at(0.72, 0.5));
 }
 
 }  // namespace quintara
