@@ -84,6 +84,7 @@ private:
     void planCopies() {
         for (const char* folder : kCopiedFolders) {
             for (const fs::path& file : filesBelow(job_.assets / folder)) {
+                if (file.filename() == "README.md") continue;
                 planFile(file.lexically_relative(job_.assets), [file] { return readFile(file); });
             }
         }
