@@ -3,6 +3,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "game/screens/map/Levels.h"
+
 namespace quintara {
 namespace {
 
@@ -33,7 +35,7 @@ void stockTank(GameDriver& game, int fish, int beauty, int comfort) {
 
 FishesOrbanel& enterAquarium(GameDriver& game) {
     if (!game.isRunning()) game.start();
-    game.main().showFishesSelkScreen();
+    game.tap(game.main().levelsScreen->shopBtn);
     return *game.main().fishesSelk;
 }
 

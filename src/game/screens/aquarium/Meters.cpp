@@ -9,7 +9,6 @@ namespace {
 constexpr double kTubeHeight = 0.06;  // of the stage's height
 constexpr double kTubeStep = 1.1;     // of a tube's width
 constexpr double kFillStart = 0.3;    // likewise
-constexpr Color kLabelOutline = 0x0C2C73;
 
 double barWidth(const Sprite& fill) {
     return fill.children().front()->width();
@@ -46,7 +45,7 @@ Rect Meters::addTube(double left, ItemKind kind, const char* label, const Textur
 
     auto& text = Utils::generateTextField(*this, label, 0.32 * tube.height, kTitleText,
                                           tube.part(kFillStart, 0.72, 0.66, 0.42), FontsType::BOLD);
-    text.style.glow = {.color = kLabelOutline, .blur = 0.07 * tube.height, .strength = 8};
+    text.style.glow = {.color = kDeepBlue, .blur = 0.07 * tube.height, .strength = 8};
     return tube;
 }
 

@@ -7,7 +7,6 @@ namespace {
 
 constexpr double kPictureShare = 0.9;
 constexpr double kLampHood = 0.42;  // of the lamp's width
-constexpr Color kCountOutline = 0x0C2C73;
 
 }  // namespace
 
@@ -16,7 +15,7 @@ void SelkShopItem::onAddedToStage() {
     item.picture == &UITextures::comfortLamp ? addLamp(tile) : addPicture(tile);
     count_ = &Utils::generateTextField(*this, "", 0.35 * tile.height, kTitleText, tile, FontsType::BOLD,
                                        HAlign::Center, VAlign::Bottom);
-    count_->style.glow = {.color = kCountOutline, .blur = 0.07 * tile.height, .strength = 8};
+    count_->style.glow = {.color = kDeepBlue, .blur = 0.07 * tile.height, .strength = 8};
     showOwned();
 }
 
