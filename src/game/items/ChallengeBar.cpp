@@ -89,7 +89,7 @@ void ChallengeBar::fillPlate(const Rect& plate) {
     const Xml challenge = ChallengeRecords::challengeOf(level_);
     const std::string task = convertTypeToStr(challenge.get("type"), challenge.get("param1"),
                                               challenge.get("param2"), challenge.get("param3"));
-    auto& text = addCenteredText(*this, task, 0.24 * height_, kWhite, plate.part(0.075, 0.12, 0.55, 0.72));
+    auto& text = addCenteredText(*this, task, 0.23 * height_, kWhite, plate.part(0.075, 0.12, 0.53, 0.72));
     text.style.shadow = {.color = kDeepBlue, .distance = 1.5};
 
     key_ = &addImageOfHeight(*this, textures().keyIcon, 0.7 * height_);

@@ -2,6 +2,7 @@
 #include "game/consts/Prefs.h"
 #include "game/screens/flow/LevelBeginScreen.h"
 #include "game/screens/map/UnlockNextArea.h"
+#include "harness/Online.h"
 
 namespace quintara {
 namespace {
@@ -230,6 +231,30 @@ TEST_F(Map, BoughtEarlyTheSecondAreaWaitsForTheFirstButALaterOneOpensWithTheNext
     EXPECT_THAT(lockedAreas(), ElementsAre(4, 5, 6, 7));
     EXPECT_FALSE(looksOpen(21));
     EXPECT_TRUE(looksOpen(41));
+}
+
+TEST_F(Map, PicturesStandBesideTheirLevelsAndAFriendWithoutALevelIsPassedOver) {
+    prepareProgress(*this, 5);
+    Online online(*this);
+    online.withoutUpdate();
+    online.connectedEarlier();
+    online.answer("/mirt/users/friends_info.php",
+                  "<users><user><id>1001</id><last_level_num>999</last_level_num></user>"
+                  "<user><id>1002</id><last_level_num>104</last_level_num></user></users>");
+    device.screen = {1080, 2340};
+    start();
+    online.settle();
+    // The second map has the player's picture from its build, and is given it again by the login.
+    tapLevel(*this, 4);
+    tap(main().gameBeginScreen->closeBtn);
+    online.settle();
+
+    const auto& frames = map().avatars->children();
+    ASSERT_EQ(frames.size(), 2U);
+    EXPECT_THAT(texts(map().avatars), ElementsAre("YOU"));
+    EXPECT_NEAR(frames[0]->bounds().right(), map().getLevelIcon(4)->x, 1);
+    EXPECT_TRUE(frames[1]->bounds().contains(map().getLevelIcon(104)->position()));
+    EXPECT_GE(frames[1]->bounds().x, 0) << "beside the leftmost level, on a tall screen";
 }
 
 TEST_F(Map, RewardsAskedForTwiceCloseOneAtATimeAndPayNothing) {
