@@ -7,7 +7,7 @@ namespace {
 
 constexpr double kCoverAlpha = 0.4;
 constexpr double kBadgeHeight = 0.4;
-constexpr Color kBoosterBadgeText = 0x004090;
+constexpr Color kBoosterBadgeText = 0xFFFFFF;
 constexpr Rect kSpill{-0.35, -0.35, 1.6, 1.6};
 
 }  // namespace
