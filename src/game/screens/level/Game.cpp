@@ -65,6 +65,8 @@ void Game::removeTimer() {
 }
 
 void Game::addTimer() {
+    // The end of the level may have closed a pause panel that was never resumed.
+    startTimer();
     if (play_) play_->limit().hold(Limit::Hold::Ended, false);
 }
 
