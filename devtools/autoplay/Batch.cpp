@@ -38,7 +38,8 @@ int work(const Batch& batch, std::span<Trial> trials, std::atomic<std::size_t>& 
         const int level = batch.firstLevel + static_cast<int>(job / batch.plays);
         const std::uint64_t play = job % batch.plays;
         try {
-            trials[job] = tryLevel(level, batch.skill, (batch.seed * kSeedStride + level) * kSeedStride + play);
+            trials[job] =
+                tryLevel(level, batch.skill, (batch.seed * kSeedStride + level) * kSeedStride + play);
         } catch (const std::exception& error) {
             fmt::print(stderr, "level {}, play {}: {}\n", level, play + 1, error.what());
             return EXIT_FAILURE;

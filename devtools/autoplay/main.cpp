@@ -50,9 +50,9 @@ void printRow(int level, const std::vector<Trial>& trials) {
     const auto count = [&](auto field, auto value) { return std::ranges::count(trials, value, field); };
     fmt::print("{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\t{}\n", level, trials.size(),
                count(&Trial::ending, Ending::Won), count(&Trial::stars, 1), count(&Trial::stars, 2),
-               count(&Trial::stars, 3), count(&Trial::challengeDone, true), count(&Trial::ending, Ending::Stuck),
-               percentile(trials, &Trial::spare, 50), percentile(trials, &Trial::score, 35),
-               percentile(trials, &Trial::score, 75));
+               count(&Trial::stars, 3), count(&Trial::challengeDone, true),
+               count(&Trial::ending, Ending::Stuck), percentile(trials, &Trial::spare, 50),
+               percentile(trials, &Trial::score, 35), percentile(trials, &Trial::score, 75));
 }
 
 }  // namespace
@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
     Batch batch;
     for (int next = 1; next < argc; next += 2) {
         if (next + 1 == argc || !readOption(argv[next], argv[next + 1], batch)) {
-            fmt::print(stderr, "usage: autoplay [--levels A-B] [--plays N] [--seed S] [--player casual|good]\n");
+            fmt::print(stderr,
+                       "usage: autoplay [--levels A-B] [--plays N] [--seed S] [--player casual|good]\n");
             return 2;
         }
     }

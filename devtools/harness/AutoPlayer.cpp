@@ -66,13 +66,17 @@ AutoPlayer::Ending AutoPlayer::playToResult() {
     return level.successComplete ? Ending::Won : Ending::Lost;
 }
 
-Trial tryLevel(int level, Skill skill, std::uint64_t seed) {
-    GameDriver game({}, seed);
+void beginFirstPlay(GameDriver& game, int level) {
     prepareProgress(game, level - 1);
     game.start();
     tapLevel(game, level);
     game.wait(1);
     game.tap(game.main().gameBeginScreen->playBtn);
+}
+
+Trial tryLevel(int level, Skill skill, std::uint64_t seed) {
+    GameDriver game({}, seed);
+    beginFirstPlay(game, level);
 
     // The same seed would tie the player's choices to the fish that fall.
     const auto ending = AutoPlayer(game, skill, ~seed).playToResult();

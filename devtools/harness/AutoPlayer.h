@@ -32,6 +32,9 @@ private:
     LineChooser chooser_;
 };
 
+/// Starts the game as a player who has just reached a level, and taps its icon and PLAY.
+void beginFirstPlay(GameDriver& game, int level);
+
 /// How one play of a level went.
 struct Trial {
     AutoPlayer::Ending ending = AutoPlayer::Ending::Stuck;

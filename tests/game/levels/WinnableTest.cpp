@@ -5,7 +5,9 @@
 
 #include "game/consts/DefaultPrefs.h"
 #include "game/consts/Prefs.h"
+#include "game/screens/level/Lessons.h"
 #include "harness/AutoPlayer.h"
+#include "harness/BoardPlay.h"
 
 namespace quintara {
 namespace {
@@ -29,6 +31,46 @@ TEST_P(Level, CanBeWonWithAStarAndItsChallengeMet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, Level, testing::Range(1, kLevelCount + 1), testing::PrintToStringParamName());
+
+/// Draws each line that the lesson uncovers, which must be of one colour.
+void followLesson(int level, std::uint64_t seed) {
+    GameDriver game({}, seed);
+    beginFirstPlay(game, level);
+    AutoPlayer player(game, Skill::Casual, seed);
+    for (const LessonStep& step : lessonOf(level)) {
+        if (step.open.empty()) return;
+        SCOPED_TRACE(step.message);
+        awaitInput(game);
+        const PlayView view = viewOf(game);
+        ASSERT_TRUE(view.lessonRuns);
+        for (const auto [column, row] : step.open) {
+            EXPECT_FALSE(view.at(column, row).covered);
+            EXPECT_EQ(view.at(column, row).fish, view.at(step.open[0].column, step.open[0].row).fish);
+        }
+        ASSERT_TRUE(player.move());
+    }
+}
+
+TEST(ShippedLessons, FindTheirFishAtEveryStep) {
+    for (const int level : {1, 3, 5, 9, 26}) {
+        // Several times, as a line may be drawn from either end and the blast of level 3 fires where it ends.
+        for (std::uint64_t seed = 1; seed <= 4; ++seed) {
+            SCOPED_TRACE(testing::Message() << "level " << level << ", seed " << seed);
+            followLesson(level, seed);
+        }
+    }
+}
+
+TEST(AutoPlay, ABoardThatTheJellyfishHaveChokedIsLostAndNotStuck) {
+    GameDriver game;
+    // The walls keep the top row from filling, and nothing falls into the place of the only line.
+    Sketch sketch{std::vector<std::string>(kWindowRows, "#######")};
+    sketch.rows.front() = "JJJJJJ#";
+    sketch.rows.back() = "rrr####";
+    playSketch(game, sketch);
+    EXPECT_EQ(AutoPlayer(game, Skill::Good, 1).playToResult(), Ending::Lost);
+    EXPECT_TRUE(game.main().gameScreen->ohNo);
+}
 
 TEST(AutoPlay, TheSeedAloneDecidesHowAPlayGoes) {
     constexpr int kLevel = 14;

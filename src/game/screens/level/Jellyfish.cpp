@@ -1,5 +1,6 @@
 #include "game/screens/level/Jellyfish.h"
 
+#include "game/screens/level/MoveSearch.h"
 #include "game/screens/level/Picking.h"
 
 namespace quintara {
@@ -59,6 +60,11 @@ void Jellyfish::checkMedusaGameOver() {
     const auto topRow = board_.currentRowsVector().first(kColumns);
     const bool filled = std::ranges::all_of(topRow, [](const Row* cell) { return holdsJellyfish(*cell); });
     if (filled && !goal_.isMet()) outcome_.showOhNo();
+}
+
+void Jellyfish::checkChoked() {
+    if (goal_.isMet() || board_.where(holdsJellyfish).empty()) return;
+    if (!holdsLine(board_.where([](const Row& cell) { return cell.animal; }))) outcome_.showOhNo();
 }
 
 void Jellyfish::stop() {

@@ -20,6 +20,10 @@ public:
     /// Answers the seconds that the spread takes; 0 when there is none.
     double moveMedusa();
 
+    /// Loses the level when they have left no line to draw, and none could be made. They spread only after a
+    /// move, so such a board would never change again, and a moves level never end.
+    void checkChoked();
+
     /// The booster: holds them for some moves, which `countStoppedMove` counts off.
     void stop();
     void countStoppedMove();
