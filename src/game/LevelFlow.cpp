@@ -70,7 +70,8 @@ void LevelFlow::awaitOutcome() {
 void LevelFlow::onGameComplete() {
     Game& game = *main_.gameScreen;
     game.removeTimer();
-    main_.closePause();
+    // A level can end beneath the pause panel, and a bought continue must not find its clock still paused.
+    if (main_.pauseScreen) resume();
     if (game.successComplete) {
         judgeMovesChallenge();
         game.tweens().after(game, kWonWaitSeconds, [&game] { game.showMessages(); });

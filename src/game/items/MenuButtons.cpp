@@ -77,9 +77,7 @@ Sprite& MenuButtons::addBuyBtnSprite() {
 }
 
 void MenuButtons::addCaptionWithIcon(const std::string& text, double size, Color color, const Texture& icon) {
-    auto& caption = Utils::generateTextField(addBuyBtnSprite(), "", size * height_, color, face(), fontType_);
-    caption.text = text;  // Such a caption fills its button, and has no room for the factory's blanks.
-    addIconInGap(caption, icon);
+    addIconInGap(addCenteredText(addBuyBtnSprite(), text, size * height_, color, face(), fontType_), icon);
 }
 
 void MenuButtons::active() {

@@ -38,8 +38,7 @@ void applyTitleLook(TextField& field) {
 }
 
 TextField& addTitleText(Sprite& parent, const std::string& text, double size, const Rect& box) {
-    auto& field = Utils::generateTextField(parent, "", size, kTitleText, box, FontsType::BOLD);
-    field.text = text;  // The factory's blanks would set the last line off from those above it.
+    auto& field = addCenteredText(parent, text, size, kTitleText, box);
     applyTitleLook(field);
     field.touchable = false;
     return field;

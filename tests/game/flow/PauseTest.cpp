@@ -86,6 +86,16 @@ TEST_F(Pause, ALevelThatEndsBeneathItClosesItWithAllThatWasOpenedFromIt) {
     }
 }
 
+TEST_F(Pause, TheClockRunsAfterAContinueOfALevelThatEndedBeneathIt) {
+    play(lostByTime(1));
+    waitUntil([&] { return game().timeLeft == 0; });
+    tap(game().pauseBtn);
+    awaitOffer(*this);
+    tap(main().continuePlayingScreen->buyBtn);
+    wait(1.1);
+    EXPECT_EQ(game().timeLeft, 14);
+}
+
 TEST_F(Pause, AWinCountsOnlyOnceItsResultOpens) {
     for (const bool leaves : {true, false}) {
         play({.moves = 2});

@@ -35,7 +35,7 @@ void FriendsRow::createFriendAvatar(const Xml& user) {
     addLabel(cell, user.child("name").text(), 0.19 * side, frame.part(-0.05, -0.24, 1.1, 0.26));
     auto& badge = addImageOfHeight(cell, textures().avaCounter, 0.32 * side);
     badge.place(frame.at(1.04, 0.98), 1, 1);
-    Utils::generateTextField(cell, user.child("last_level_num").text(), 0.19 * side, kWhite, badge.bounds());
+    addCenteredText(cell, user.child("last_level_num").text(), 0.19 * side, kWhite, badge.bounds());
     addLabel(cell, user.child("scores").text(), 0.19 * side, frame.part(-0.05, 0.98, 1.1, 0.28));
 
     const auto& login = Main::root().facebookLogin;

@@ -64,9 +64,9 @@ void whitenTexts(DisplayObject& object) {
 Sprite& addCaptionedPicture(Sprite& parent, const Texture& texture, const std::string& text, double height,
                             double textSize) {
     auto& pair = parent.add<Sprite>();
-    const double left = addImageOfHeight(pair, texture, height).width() + 0.25 * textSize;
+    const double left = addImageOfHeight(pair, texture, height).width() + 0.1 * textSize;
     auto& label = addLabel(pair, text, textSize, {left, 0, parent.stageWidth(), height});
-    label.boxWidth = label.textWidth() + 0.25 * textSize;
+    label.boxWidth = label.textWidth() + 0.4 * textSize;
     return pair;
 }
 
