@@ -94,6 +94,12 @@ std::string Sketch::toFileText() const {
     return text();
 }
 
+void Sketch::store(GameDriver& game, int level) const {
+    if (const auto stored = game.storage.write(LevelFile::path(level), toFileText()); !stored) {
+        throw std::runtime_error(stored.error());
+    }
+}
+
 Spots straight(Spot first, int length, Spot step) {
     Spots line;
     for (int i = 0; i < length; ++i)
@@ -112,9 +118,7 @@ Spots snake(int row, int length) {
 
 void openSketch(GameDriver& game, const Sketch& sketch, int level) {
     if (!game.isRunning()) game.start();
-    if (const auto stored = game.storage.write(LevelFile::path(level), sketch.toFileText()); !stored) {
-        throw std::runtime_error(stored.error());
-    }
+    sketch.store(game, level);
     game.main().currentLevel = level;
     game.main().showGame();
     game.frame();

@@ -31,6 +31,8 @@ struct Sketch {
     int counter = 5;            ///< Of the captured and the exotic fish.
 
     std::string toFileText() const;
+    /// Makes it the stored file of a level, in a game that is installed.
+    void store(GameDriver& game, int level) const;
 };
 
 /// A level without a lesson, on which no booster is locked for being too early.

@@ -1,15 +1,9 @@
 #include "harness/FlowPlay.h"
 
-#include <fmt/core.h>
-
-#include <stdexcept>
-
 #include "game/screens/flow/ChallengeCompleted.h"
 #include "game/screens/flow/ContinuePlaying.h"
 #include "game/screens/flow/GameResultScreen.h"
 #include "game/screens/flow/LevelBeginScreen.h"
-#include "game/screens/level/Game.h"
-#include "game/screens/level/PlayView.h"
 #include "game/screens/map/Notices.h"
 #include "harness/MapPlay.h"
 
@@ -27,12 +21,32 @@ void awaitOpen(GameDriver& game, const Field& screen) {
 
 }  // namespace
 
-void ShortLevel::store(GameDriver& game, int level) const {
-    const std::string text = fmt::format(
-        R"(<level height="8" redFish="1" moves="{}" time="{}" levelScore="{}" star1Score="{}" star2Score="{}" )"
-        R"(star3Score="{}">{}</level>)",
-        moves, time, levelScore, starScores[0], starScores[1], starScores[2], elements);
-    if (!game.storage.write(LevelFile::path(level), text)) throw std::runtime_error("Cannot store the level");
+Sketch ShortLevel::sketch() const {
+    std::vector<std::string> rows(kWindowRows - bottomRows.size(), "rrrrrrr");
+    rows.insert(rows.end(), bottomRows.begin(), bottomRows.end());
+    return {rows,
+            {{"moves", moves},
+             {"time", time},
+             {"levelScore", levelScore},
+             {"star1Score", starScores[0]},
+             {"star2Score", starScores[1]},
+             {"star3Score", starScores[2]}},
+            elements};
+}
+
+std::vector<std::pair<std::string, ShortLevel>> unreachedGoals() {
+    const auto with = [](std::vector<std::string> rows, std::string elements = "") {
+        return ShortLevel{.levelScore = 0, .bottomRows = std::move(rows), .elements = std::move(elements)};
+    };
+    return {
+        {"oil", with({"RrrrrrR"})},
+        {"super-oil", with({"rrrrrrO"})},
+        {"captured", with({"rrrrrrc"})},
+        {"exotic", with({"rrrrrre"})},
+        {"submarines", with({"rrrrrrU", "rrrrrrr"})},
+        {"grating", with({"rrrrrSr", "rrrrrrr"})},
+        {"collect", with({}, R"(<redFish count="20" combination="1"/><blueFish count="5" combination="4"/>)"
+                             R"(<yellowFish count="12" combination="1"/>)")}};
 }
 
 void openPanel(GameDriver& game, int level) {
@@ -43,13 +57,12 @@ void openPanel(GameDriver& game, int level) {
 void pressPlay(GameDriver& game) {
     game.waitUntil([&] { return game.main().gameScreen->isReady(); });
     game.tap(game.main().gameBeginScreen->playBtn);
-    game.waitUntil([&] { return game.main().gameScreen->view().inputOn; });
+    awaitInput(game);
 }
 
 void makeMove(GameDriver& game) {
-    game.waitUntil([&] { return game.main().gameScreen->view().inputOn; });
-    const PlayView view = game.main().gameScreen->view();
-    game.drag(view.at(0, kWindowRows - 1).center, view.at(2, kWindowRows - 1).center, 0.1);
+    awaitInput(game);
+    drawLine(game, straight({0, kWindowRows - 1}, 3));
 }
 
 void awaitOffer(GameDriver& game) {

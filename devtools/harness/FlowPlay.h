@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "harness/GameDriver.h"
+#include "harness/BoardPlay.h"
 
 namespace quintara {
 
@@ -17,24 +17,16 @@ struct ShortLevel {
 
     int moves = 1;  ///< 0 for a time level.
     int time = 0;
-    int levelScore = kMoveScore;  ///< 0 when `elements` give the goal.
+    int levelScore = kMoveScore;  ///< 0 for another goal.
     std::array<int, 3> starScores = {kMoveScore, kOutOfReach, kOutOfReach + 1};
-    std::string elements;  ///< As in a level's file.
+    std::vector<std::string> bottomRows = {};  ///< As in a Sketch, like `elements`.
+    std::string elements = {};
 
-    /// Makes it the stored file of a level of a game that is installed.
-    void store(GameDriver& game, int level) const;
+    Sketch sketch() const;
 };
 
-/// The name and the elements of every goal but the score, set so that one move does not reach it.
-inline constexpr std::pair<const char*, const char*> kUnreachedGoals[] = {
-    {"oil", R"(<dirt posX="0" posY="7"/><dirt posX="5" posY="5"/>)"},
-    {"super-oil", R"(<doubleDirt posX="5" posY="5"/>)"},
-    {"captured", R"(<fish posX="5" posY="5" conch="9"/>)"},
-    {"grating", R"(<shark posX="4" posY="3"/><fish posX="0" posY="7"/><fish posX="1" posY="7"/><fish posX="2" posY="7"/>)"},
-    {"submarines", R"(<bathyscaphe posX="5" posY="1" name="0"/>)"},
-    {"exotic", R"(<fish posX="5" posY="5" crown="9"/>)"},
-    {"collect", R"(<redFish count="20" combination="1"/><blueFish count="5" combination="4"/><yellowFish count="12" combination="1"/>)"},
-};
+/// A level for every goal but the score, with its name, that the one move loses.
+std::vector<std::pair<std::string, ShortLevel>> unreachedGoals();
 
 /// From the map to the level's pre-level panel, with the board built beneath it.
 void openPanel(GameDriver& game, int level);

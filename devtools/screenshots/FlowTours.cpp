@@ -16,21 +16,21 @@ namespace {
 
 // Neither has a lesson; the first has the challenge "Beat any Level", and the second none.
 constexpr int kChallengeLevel = 6;
-constexpr int kPlainLevel = 8;
+constexpr int kLevel = 8;
 constexpr double kStarsSeconds = 1;
 
 /// Starts the game of a player who has won the first levels with two stars, and opens `level` as `file`.
-void visit(GameDriver& game, const ShortLevel& file, int level = kPlainLevel) {
+void visit(GameDriver& game, const ShortLevel& file, int level = kLevel) {
     if (game.isRunning()) game.quit();
-    prepareProgress(game, kPlainLevel, 2);
+    prepareProgress(game, kLevel, 2);
     game.setSaved("life", "4");
     game.setSaved("refillLifeDate", std::to_string(game.device.wallClockMs() / 1000));
-    file.store(game, level);
+    file.sketch().store(game, level);
     game.start();
     openPanel(game, level);
 }
 
-void playOneMove(GameDriver& game, const ShortLevel& file, int level = kPlainLevel) {
+void playOneMove(GameDriver& game, const ShortLevel& file, int level = kLevel) {
     visit(game, file, level);
     pressPlay(game);
     makeMove(game);
@@ -42,7 +42,10 @@ const Tour panel("flow-panel", [](GameDriver& game, const Shoot& shoot) {
     game.tap(game.main().gameBeginScreen->medusaBooster);
     shoot("booster-locked");
 
-    visit(game, {.moves = 0, .time = 90, .levelScore = 0, .elements = R"(<redFish count="3" combination="5"/><crab posX="3" posY="3"/>)"});
+    visit(game, {.moves = 0,
+                 .time = 90,
+                 .levelScore = 0,
+                 .elements = R"(<redFish count="3" combination="5"/><crab posX="3" posY="3"/>)"});
     shoot("time-level");
     game.tap(game.main().gameBeginScreen->addTimeBooster);
     shoot("booster-for-sale");
@@ -72,17 +75,17 @@ const Tour runningOut("flow-out-of", [](GameDriver& game, const Shoot& shoot) {
 });
 
 const Tour lost("flow-lost", [](GameDriver& game, const Shoot& shoot) {
-    const auto lose = [&](const char* name, const ShortLevel& file) {
+    const auto lose = [&](const std::string& name, const ShortLevel& file) {
         playOneMove(game, file);
         declineOffer(game);
         shoot(name);
     };
     lose("score", {.levelScore = ShortLevel::kOutOfReach});
-    for (const auto& [name, elements] : kUnreachedGoals) lose(name, {.levelScore = 0, .elements = elements});
+    for (const auto& [name, level] : unreachedGoals()) lose(name, level);
 });
 
 const Tour won("flow-won", [](GameDriver& game, const Shoot& shoot) {
-    const auto win = [&](const char* name, const ShortLevel& file) {
+    const auto win = [&](const std::string& name, const ShortLevel& file) {
         playOneMove(game, file);
         awaitResult(game);
         game.wait(kStarsSeconds);
@@ -90,14 +93,16 @@ const Tour won("flow-won", [](GameDriver& game, const Shoot& shoot) {
     };
     win("no-star", {.starScores = {700, 800, 900}});
     win("one-star", {.levelScore = 0, .elements = R"(<fish posX="1" posY="7" crown="1"/>)"});
-    win("two-stars", {.levelScore = 0, .starScores = {1, 2, ShortLevel::kOutOfReach}, .elements = R"(<redFish count="3" combination="1"/>)"});
+    win("two-stars", {.levelScore = 0,
+                      .starScores = {1, 2, ShortLevel::kOutOfReach},
+                      .elements = R"(<redFish count="3" combination="1"/>)"});
     win("best-result", {.moves = 5, .starScores = {1, 2, 3}});
 
     game.quit();
     Online online(game);
     online.withoutUpdate();
     online.connectedEarlier();
-    win("with-friends", {.moves = 5, .levelScore = 0, .starScores = {1, 2, 3}, .elements = R"(<dirt posX="1" posY="7"/>)"});
+    win("with-friends", {.moves = 5, .levelScore = 0, .starScores = {1, 2, 3}, .bottomRows = {"RRRrrrr"}});
 });
 
 const Tour keys("flow-keys", [](GameDriver& game, const Shoot& shoot) {

@@ -70,8 +70,7 @@ void LevelFlow::awaitOutcome() {
 void LevelFlow::onGameComplete() {
     Game& game = *main_.gameScreen;
     game.removeTimer();
-    // A level can end beneath the pause panel, and a bought continue must not find its clock still paused.
-    if (main_.pauseScreen) resume();
+    main_.closePause();
     if (game.successComplete) {
         judgeMovesChallenge();
         game.tweens().after(game, kWonWaitSeconds, [&game] { game.showMessages(); });

@@ -90,7 +90,8 @@ TEST_F(BeforePlay, BoostersAreSoldAtThePanelsPricesWhileTheGemsLast) {
     EXPECT_TRUE(shows("4", panel().addScoreBooster));
     EXPECT_TRUE(shows("50", &panel()));
     EXPECT_THAT(analytics.named("Booster Bought"),
-                ElementsAre(ElementsAre(Pair("UserID", ""), Pair("TypeBooster", "addScore"), Pair("LevelNumber", "8"), Pair("BoostCost", "15"))));
+                ElementsAre(ElementsAre(Pair("UserID", ""), Pair("TypeBooster", "addScore"),
+                                        Pair("LevelNumber", "8"), Pair("BoostCost", "15"))));
 
     tap(panel().addMovesBooster);
     EXPECT_FALSE(shopOf(panel().addScoreBooster)) << "one popup at a time";
@@ -113,7 +114,8 @@ TEST_F(BeforePlay, BoostersUnlockWithTheLevelsAndALockedOneOnlyHints) {
         int level;
         bool movesLocked, scoreLocked;
     };
-    for (const auto [level, movesLocked, scoreLocked] : {Case{3, true, true}, {4, false, true}, {5, false, true}, {6, false, false}}) {
+    for (const auto [level, movesLocked, scoreLocked] :
+         {Case{3, true, true}, {4, false, true}, {5, false, true}, {6, false, false}}) {
         open({}, level);
         EXPECT_EQ(panel().addMovesBooster->greyscale, movesLocked) << level;
         EXPECT_EQ(panel().addScoreBooster->greyscale, scoreLocked) << level;

@@ -29,7 +29,7 @@ protected:
     /// through one move to the result.
     void open(const ShortLevel& file = {}, int level = kLevel) {
         if (isRunning()) quit();
-        file.store(*this, level);
+        file.sketch().store(*this, level);
         start();
         openPanel(*this, level);
     }
@@ -52,7 +52,9 @@ protected:
 
     /// Before the start: changes the saved record of the level.
     void editLevel(const std::function<void(const Xml& record)>& edit, int level = kLevel) {
-        editSave([&](const Xml& prefs) { edit(prefs.child("player").find("level", "num", std::to_string(level))); });
+        editSave([&](const Xml& prefs) {
+            edit(prefs.child("player").find("level", "num", std::to_string(level)));
+        });
     }
 
     Game& game() const { return *main().gameScreen; }

@@ -36,8 +36,8 @@ protected:
 
 TEST_F(KeyAward, AChallengeIsDecidedAtTheWin) {
     using enum ChallengeType;
-    const ShortLevel withCrab{.elements = R"(<crab posX="6" posY="2"/>)"};
-    const ShortLevel withJellyfish{.elements = R"(<medusa posX="6" posY="2"/>)"};
+    const ShortLevel withCrab{.bottomRows = {"rrrrrrC"}};
+    const ShortLevel withJellyfish{.bottomRows = {"rrrrrrJ"}};
     struct Case {
         const char* name;
         ChallengeType type;
@@ -68,7 +68,7 @@ TEST_F(KeyAward, AChallengeIsDecidedAtTheWin) {
 
     prepare(NO_BOOSTER);
     play();
-    tap(boosterInBar(*this, BoosterType::ADD_MOVES).icon);
+    tap(barBooster(*this, BoosterType::ADD_MOVES).icon);
     makeMove(*this);
     awaitResult(*this);
     EXPECT_FALSE(isDone());
@@ -76,7 +76,7 @@ TEST_F(KeyAward, AChallengeIsDecidedAtTheWin) {
 
 TEST_F(KeyAward, AChallengeMetInAPlayThatIsLostStaysOpen) {
     prepare(ChallengeType::REMOVE_DOUBLE_DIRT, 1);
-    play({.levelScore = 0, .elements = kUnreachedGoals[0].second});
+    play({.levelScore = 0, .bottomRows = {"RrrrrrR"}});
     makeMove(*this);
     declineOffer(*this);
     EXPECT_TRUE(game().challengeComplete);
@@ -95,7 +95,8 @@ TEST_F(KeyAward, HoldsTheResultBackUntilItsKeysAreSavedAndIsEarnedOnce) {
     EXPECT_FALSE(shows("LEVEL\nCOMPLETE!"));
     EXPECT_EQ(audio.count("win"), 0);
     EXPECT_THAT(analytics.named("Challenge Completed"),
-                ElementsAre(ElementsAre(Pair("UserdID", ""), Pair("LevelNumber", "8"), Pair("KeysEarned", "3"), Pair("GemsEarned", "0"))));
+                ElementsAre(ElementsAre(Pair("UserdID", ""), Pair("LevelNumber", "8"),
+                                        Pair("KeysEarned", "3"), Pair("GemsEarned", "0"))));
 
     acceptKeys(*this);
     EXPECT_TRUE(shows("LEVEL\nCOMPLETE!"));
@@ -111,7 +112,8 @@ TEST_F(KeyAward, TheFifthKeyOpensTheChestAndTheRestStartOver) {
         int held, earned, heldAfter;
         const char* reportedGems;
     };
-    for (const auto [held, earned, heldAfter, reportedGems] : {Case{4, 1, 0, "10"}, {3, 3, 1, "0"}, {4, 0, 0, "10"}, {5, 2, 2, "0"}}) {
+    for (const auto [held, earned, heldAfter, reportedGems] :
+         {Case{4, 1, 0, "10"}, {3, 3, 1, "0"}, {4, 0, 0, "10"}, {5, 2, 2, "0"}}) {
         SCOPED_TRACE(testing::Message() << held << " + " << earned);
         prepare(ChallengeType::WIN_LEVEL, 0, earned, held);
         winUpToTheAward();

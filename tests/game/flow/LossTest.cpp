@@ -1,5 +1,3 @@
-#include <fmt/core.h>
-
 #include "FlowTest.h"
 #include "game/screens/flow/ContinuePlaying.h"
 #include "game/screens/map/Notices.h"
@@ -28,12 +26,15 @@ TEST_F(Loss, LeadsThroughBannerAndOfferToAResultThatRecordsNothing) {
     EXPECT_NEAR(waitUntil([&]() -> bool { return main().gameResultScreen; }), 14, 0.25);
 
     wait(1);
-    EXPECT_THAT(texts(&result()), testing::IsSupersetOf({"LEVEL\nFAILED!", "You did not reach the score!", "SCORE: 600"}));
+    EXPECT_THAT(texts(&result()),
+                testing::IsSupersetOf({"LEVEL\nFAILED!", "You did not reach the score!", "SCORE: 600"}));
     EXPECT_EQ(audio.count("lose"), 1);
     EXPECT_EQ(fileSystem.renames, saves);
-    EXPECT_THAT(analytics.named("Level Completed"),
-                ElementsAre(ElementsAre(Pair("UserID", ""), Pair("LevelNumber", "8"), Pair("Result", "Lose"), Pair("Score", "600"), Pair("Stars", "0"),
-                                        Pair("NumberOfMovesLeft", "0"), Pair("EnergyBalanceInBank", "4"), Pair("GemsBalanceInBank", "150"))));
+    EXPECT_THAT(
+        analytics.named("Level Completed"),
+        ElementsAre(ElementsAre(Pair("UserID", ""), Pair("LevelNumber", "8"), Pair("Result", "Lose"),
+                                Pair("Score", "600"), Pair("Stars", "0"), Pair("NumberOfMovesLeft", "0"),
+                                Pair("EnergyBalanceInBank", "4"), Pair("GemsBalanceInBank", "150"))));
 
     tap(result().restartBtn);
     EXPECT_FALSE(main().gameResultScreen);
@@ -51,7 +52,8 @@ TEST_F(Loss, FiveBoughtMovesCanStillWinTheLevel) {
     tap(offer().buyBtn);
     EXPECT_EQ(savedNumber("gems"), 0);
     EXPECT_EQ(game().movesLeftText->number(), 5);
-    EXPECT_THAT(analytics.named("Extra Moves/Times Used"), ElementsAre(ElementsAre(Pair("UserID", ""), Pair("LevelNumber", "8"))));
+    EXPECT_THAT(analytics.named("Extra Moves/Times Used"),
+                ElementsAre(ElementsAre(Pair("UserID", ""), Pair("LevelNumber", "8"))));
 
     wait(20);
     EXPECT_EQ(main().children().size(), 1U) << "the offer's countdown ended with it";
@@ -95,12 +97,8 @@ TEST_F(Loss, TooFewGemsHoldTheCountdownWhileTheirNoticeShows) {
 
 TEST_F(Loss, ToTheJellyfishGetsNoOffer) {
     // The only cell that they can spread to is the last one of the top row.
-    std::string elements;
-    for (int column = 0; column < 7; ++column) {
-        if (column < 6) elements += fmt::format(R"(<medusa posX="{}" posY="0"/>)", column);
-        elements += fmt::format(R"(<wall posX="{}" posY="1"/>)", column);
-    }
-    play({.moves = 9, .levelScore = ShortLevel::kOutOfReach, .elements = elements});
+    playSketch(*this, {.rows = {"JJJJJJr", "#######", ".......", ".......", ".......", ".......", ".......",
+                                "rrrrrrr"}});
     makeMove(*this);
     waitUntil([&] { return main().children().size() > 1; });
     EXPECT_TRUE(main().gameResultScreen);
@@ -117,10 +115,10 @@ TEST_F(Loss, TheResultTellsWhatWasMissing) {
         {"exotic", {"You did not catch all the exotic fish!", "0/1"}},
         {"collect", {"You did not complete the objective!", "3/20"}},
     };
-    for (const auto& [name, elements] : kUnreachedGoals) {
+    for (const auto& [name, level] : unreachedGoals()) {
         const auto [reason, counter] = expected.at(name);
         startOver();
-        play({.levelScore = 0, .elements = elements});
+        play(level);
         makeMove(*this);
         declineOffer(*this);
         EXPECT_TRUE(shows(reason, &result())) << name;

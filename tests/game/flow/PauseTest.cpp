@@ -16,7 +16,8 @@ protected:
     ExitLevelConfirm& confirmation() const { return *main().exitConfirmWin; }
     std::string music() const {
         const auto sounding = audio.sounding();
-        const auto track = std::ranges::find_if(sounding, [](const auto& sound) { return sound.name.ends_with("music"); });
+        const auto track =
+            std::ranges::find_if(sounding, [](const auto& sound) { return sound.name.ends_with("music"); });
         return track == sounding.end() ? "" : track->name;
     }
 };
@@ -124,7 +125,7 @@ TEST_F(Pause, AFingerThatLiftsFromTheButtonAfterTheLevelHasEndedOpensNothing) {
 TEST_F(Pause, ABoosterThatCannotBePaidForInPlayStopsTheClock) {
     setSaved("gems", "74");
     play(lostByTime(30));
-    Booster& booster = boosterInBar(*this, BoosterType::ADD_TIME);
+    Booster& booster = barBooster(*this, BoosterType::ADD_TIME);
     tap(booster.addBtn);
     EXPECT_TRUE(shows("BUY FOR      75"));
     tap(dynamic_cast<const BuyBooster&>(*booster.children().back()).buyBtn);

@@ -30,7 +30,10 @@ TEST_F(Win, PaysByTheStarsOfThePlayAndOpensTheNextLevel) {
         std::array<int, 3> starScores;
         int stars, gems, energy;
     };
-    for (const auto& [starScores, stars, gems, energy] : {Case{{601, 700, 800}, 0, 0, 4}, {{600, 601, 800}, 1, 5, 4}, {{1, 600, 601}, 2, 7, 4}, {{1, 2, 600}, 3, 11, 5}}) {
+    for (const auto& [starScores, stars, gems, energy] : {Case{{601, 700, 800}, 0, 0, 4},
+                                                          {{600, 601, 800}, 1, 5, 4},
+                                                          {{1, 600, 601}, 2, 7, 4},
+                                                          {{1, 2, 600}, 3, 11, 5}}) {
         SCOPED_TRACE(stars);
         startOver();
         editLevel([](const Xml& record) {
@@ -53,15 +56,17 @@ TEST_F(Win, PaysByTheStarsOfThePlayAndOpensTheNextLevel) {
         EXPECT_EQ(shows("+1 Energy"), stars == 3);
     }
     EXPECT_THAT(analytics.named("Level Completed").back(),
-                ElementsAre(Pair("UserID", ""), Pair("LevelNumber", "8"), Pair("Result", "Win"), Pair("Score", "600"), Pair("Stars", "3"),
-                            Pair("NumberOfMovesLeft", "0"), Pair("EnergyBalanceInBank", "5"), Pair("GemsBalanceInBank", "161")));
+                ElementsAre(Pair("UserID", ""), Pair("LevelNumber", "8"), Pair("Result", "Win"),
+                            Pair("Score", "600"), Pair("Stars", "3"), Pair("NumberOfMovesLeft", "0"),
+                            Pair("EnergyBalanceInBank", "5"), Pair("GemsBalanceInBank", "161")));
 }
 
 TEST_F(Win, AReplayPaysAgainAndOnlyRaisesTheRecords) {
     struct Case {
         int earlierBest, best, badges;
     };
-    for (const auto [earlierBest, best, badges] : {Case{0, 600, 0}, {599, 600, 1}, {600, 600, 0}, {601, 601, 0}}) {
+    for (const auto [earlierBest, best, badges] :
+         {Case{0, 600, 0}, {599, 600, 1}, {600, 600, 0}, {601, 601, 0}}) {
         SCOPED_TRACE(earlierBest);
         startOver(kLevel);
         editLevel([score = earlierBest](const Xml& record) { record.set("highScore", score); });
@@ -93,8 +98,11 @@ TEST_F(Win, NextGoesOnUnlessAGateIsInTheWay) {
         bool bought, opensNext;
         int nextLevel;  // 0: stopped at the gate.
     };
-    for (const Case& test : {Case{"within an area", 19, 0, false, true, 20}, {"a star short", 20, 38, false, false, 0}, {"by this win's star", 20, 39, false, true, 21},
-                             {"by gems", 20, 38, true, false, 21}, {"after the last", 140, 300, false, false, 1}}) {
+    for (const Case& test : {Case{"within an area", 19, 0, false, true, 20},
+                             {"a star short", 20, 38, false, false, 0},
+                             {"by this win's star", 20, 39, false, true, 21},
+                             {"by gems", 20, 38, true, false, 21},
+                             {"after the last", 140, 300, false, false, 1}}) {
         SCOPED_TRACE(test.name);
         startOver(test.level - 1);
         editSave([&](const Xml& prefs) {
@@ -105,7 +113,7 @@ TEST_F(Win, NextGoesOnUnlessAGateIsInTheWay) {
                 starsLeft -= record.getInt("star");
             }
         });
-        ShortLevel().store(*this, test.level % kLevelCount + 1);
+        ShortLevel().sketch().store(*this, test.level % kLevelCount + 1);
         win({}, test.level);
         EXPECT_EQ(savedLevel(test.level + 1).get("type") == "open", test.opensNext);
 

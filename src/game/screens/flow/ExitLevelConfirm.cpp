@@ -10,7 +10,8 @@ void ExitLevelConfirm::onAddedToStage() {
     openPanel(textures().middleBg, 1);
     addTitle(action + " LEVEL", 0.11, 0.18);
 
-    auto& message = addLabel(*body, "it will take 1", 0.085 * panel.height, panel.part(0.08, 0.28, 0.84, 0.38));
+    auto& message =
+        addLabel(*body, "it will take 1", 0.085 * panel.height, panel.part(0.08, 0.28, 0.84, 0.38));
     // The energy stands right after the middle line, which is measured before the others join it.
     const Point lineEnd = message.bounds().center() + Point{message.textWidth() / 2, 0};
     addImageOfHeight(*body, textures().energy, 0.1 * panel.height).place(lineEnd, -0.2, 0.5);

@@ -9,34 +9,43 @@ namespace quintara {
 namespace {
 
 constexpr std::size_t kMaxCount = 5;
+constexpr double kStripHeight = 1.62;  // frames
 
 }  // namespace
 
 void FriendsRow::onAddedToStage() {
     users_ = Prefs::friendsInfo.children("user");
     if (users_.size() > kMaxCount) users_.resize(kMaxCount);
+    if (users_.empty()) return;
+
+    frameSide_ = std::min(0.09 * stageHeight(), 0.165 * stageWidth());
+    // Without a ground of its own the row would be lost among the level's boosters.
+    auto& strip = addImageOfHeight(*this, textures().challengesBg, kStripHeight * frameSide_);
+    if (strip.width() < stageWidth()) strip.scaleToWidth(stageWidth());
+    strip.place({stageWidth() / 2, stageHeight() - kStripHeight * frameSide_}, 0.5, 0);
+    cells_ = &add<Sprite>();
     sendNewUser();
 }
 
 void FriendsRow::sendNewUser() {
     if (currentCount_ == users_.size()) return;
     createFriendAvatar(users_[currentCount_]);
-    place(stageRect().at(0.5, 1), 0.5, 1);
+    cells_->place(stageRect().at(0.5, 1), 0.5, 1);
     ++currentCount_;
 }
 
 void FriendsRow::createFriendAvatar(const Xml& user) {
-    const double side = std::min(0.09 * stageHeight(), 0.17 * stageWidth());
-    auto& cell = add<Sprite>();
-    cell.x = static_cast<double>(currentCount_) * 1.15 * side;
+    const double side = frameSide_;
+    auto& cell = cells_->add<Sprite>();
+    cell.x = static_cast<double>(currentCount_) * 1.19 * side;
 
     const Rect frame = addImageOfHeight(cell, textures().avaBgInScreen, side).bounds();
     auto& portrait = cell.add<Sprite>();
-    addLabel(cell, user.child("name").text(), 0.19 * side, frame.part(-0.05, -0.24, 1.1, 0.26));
+    addLabel(cell, user.child("name").text(), 0.19 * side, frame.part(-0.05, -0.22, 1.1, 0.24));
     auto& badge = addImageOfHeight(cell, textures().avaCounter, 0.32 * side);
     badge.place(frame.at(1.04, 0.98), 1, 1);
     addCenteredText(cell, user.child("last_level_num").text(), 0.19 * side, kWhite, badge.bounds());
-    addLabel(cell, user.child("scores").text(), 0.19 * side, frame.part(-0.05, 0.98, 1.1, 0.28));
+    addLabel(cell, user.child("scores").text(), 0.19 * side, frame.part(-0.05, 0.98, 1.1, 0.26));
 
     const auto& login = Main::root().facebookLogin;
     if (!login) return;

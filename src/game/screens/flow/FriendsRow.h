@@ -20,6 +20,8 @@ private:
 
     std::vector<Xml> users_;
     std::size_t currentCount_ = 0;
+    double frameSide_ = 0;  ///< Pixels.
+    Sprite* cells_ = nullptr;
 };
 
 }  // namespace quintara

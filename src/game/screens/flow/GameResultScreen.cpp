@@ -100,9 +100,9 @@ void GameResultScreen::addHeading(const Frames& character, const std::string& ti
 
 void GameResultScreen::buildWin() {
     addHeading(textures().lvlCompleteGirl, "LEVEL\nCOMPLETE!");
-    if (addGoalRow(0.57)) {
-        stars_ = addStarRow(0.17, 0.335);
-        addScore("SCORE ", 0.47);
+    if (addGoalRow(0.1, 0.568)) {
+        stars_ = addStarRow(0.165, 0.328);
+        addScore("SCORE ", 0.455);
     } else {
         stars_ = addStarRow(0.22, 0.38);
         addScore("SCORE ", 0.565);
@@ -111,15 +111,15 @@ void GameResultScreen::buildWin() {
     addWinButtons();
     if (prize_.beatEarlierBest) {
         auto& badge = addImageOfHeight(*body, textures().bestResultIcon, 0.21 * panel.height);
-        badge.place(panel.at(-0.045, 0.58), 0, 0.5);
+        badge.place(panel.at(-0.045, 0.57), 0, 0.5);
     }
 }
 
 void GameResultScreen::buildLoss() {
     addHeading(textures().lvlFailShark, "LEVEL\nFAILED!");
-    const bool hasGoalRow = addGoalRow(0.55);
-    addLabel(*body, goalLookOf(game_).lossReason, 0.058 * panel.height,
-             panel.part(0.12, hasGoalRow ? 0.29 : 0.35, 0.76, 0.17));
+    const bool hasGoalRow = addGoalRow(0.135, 0.55);
+    addLabel(*body, goalLookOf(game_).lossReason, 0.052 * panel.height,
+             panel.part(0.09, hasGoalRow ? 0.29 : 0.35, 0.82, 0.17));
     addScore("SCORE: ", hasGoalRow ? 0.695 : 0.62);
     restartBtn = &addButton(ButtonsType::ORANGE, 0.135, 0.84, "TRY AGAIN", FontsType::BOLD);
     closeBtn = &addCloseButton(0.11);
@@ -131,9 +131,9 @@ void GameResultScreen::addScore(const std::string& label, double down) {
     score.style.color = kScoreText;
 }
 
-bool GameResultScreen::addGoalRow(double down) {
+bool GameResultScreen::addGoalRow(double size, double down) {
     const GoalLook look = goalLookOf(game_);
-    const double height = 0.1 * panel.height;
+    const double height = size * panel.height;
     if (look.picture) {
         addCaptionedPicture(*body, textures().*look.picture, game_.targetCountTextfield->text, height,
                             0.55 * height)
@@ -142,7 +142,7 @@ bool GameResultScreen::addGoalRow(double down) {
         Sprite& fishes = *game_.fishesTarget;
         body->moveToTop(fishes);
         whitenTexts(fishes);
-        fishes.scaleToWidth(1.7 * fishes.width());
+        fishes.scaleToHeight(std::min(1.7 * fishes.height(), 1.4 * height));
         fishes.centerOn(panel.at(0.5, down));
     } else {
         return false;
@@ -151,7 +151,7 @@ bool GameResultScreen::addGoalRow(double down) {
 }
 
 void GameResultScreen::addRewards() {
-    addLabel(*body, "Rewards:", 0.045 * panel.height, panel.part(0.2, 0.63, 0.6, 0.06));
+    addLabel(*body, "Rewards:", 0.045 * panel.height, panel.part(0.2, 0.645, 0.6, 0.06));
     if (prize_.stars == 0) return;
 
     const double height = 0.07 * panel.height;
@@ -164,7 +164,7 @@ void GameResultScreen::addRewards() {
         addCaptionedPicture(row, textures().completeReward, "+1 Energy", 1.45 * height, textSize)
             .place(gems.at(1.08, 0.5), 0, 0.5);
     }
-    row.centerOn(panel.at(0.5, 0.735));
+    row.centerOn(panel.at(0.5, 0.743));
 }
 
 void GameResultScreen::addWinButtons() {

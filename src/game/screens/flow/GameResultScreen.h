@@ -31,7 +31,7 @@ private:
     void buildLoss();
     void addScore(const std::string& label, double down);
     /// Answers whether the goal has anything to show.
-    bool addGoalRow(double down);
+    bool addGoalRow(double size, double down);
     void addRewards();
     void addWinButtons();
     void popStars();

@@ -77,8 +77,4 @@ void LevelBeginScreen::closeAllBoosterPopup() {
     }
 }
 
-void LevelBeginScreen::enableSharkBooster() {
-    sharkBooster->unlock();
-}
-
 }  // namespace quintara

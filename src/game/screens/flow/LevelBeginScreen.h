@@ -29,7 +29,6 @@ public:
     Booster* sharkBooster = nullptr;
 
     void closeAllBoosterPopup();
-    void enableSharkBooster();
     void refreshCountGems();
 
 protected:
