@@ -2,12 +2,15 @@
 #include "devserver/Routes.h"
 #include "game/consts/Prefs.h"
 #include "game/screens/aquarium/CongratulationChallenge.h"
+#include "game/screens/flow/PauseScreen.h"
+#include "game/screens/level/Game.h"
 #include "game/screens/map/Levels.h"
 #include "game/screens/overlays/NoInternetScreen.h"
 #include "game/screens/settings/Settings.h"
 #include "game/screens/settings/SignIntoFacebook.h"
 #include "game/social/FacebookLogin.h"
 #include "game/tools/Updates.h"
+#include "harness/BoardPlay.h"
 #include "harness/Online.h"
 
 namespace quintara {
@@ -126,6 +129,18 @@ TEST_F(SocialNetwork, SettingsPaysTheBonusOfTheOptionsAndSavesItOnClosing) {
     EXPECT_THAT(analytics.named("FB Connect"), ElementsAre(testing::Contains(Pair("Origin", "Settings"))));
     tap(main().settingsScreen->closeBtn);
     EXPECT_EQ(savedPlayer().getInt("gems"), kGems + 35);
+}
+
+TEST_F(SocialNetwork, SettingsPaysFromThePausePanelTooWhereThereIsNoMap) {
+    playSketch(*this, {});
+    tap(main().gameScreen->pauseBtn);
+    wait(1);
+    tap(main().pauseScreen->settingsBtn);
+    tap(main().settingsScreen->connectBtn);
+    logIn();
+    tap(main().settingsScreen->closeBtn);
+    EXPECT_EQ(savedPlayer().getInt("gems"), kGems + kBonus);
+    EXPECT_TRUE(canTouch(main().pauseScreen->settingsBtn));
 }
 
 TEST_F(SocialNetwork, ALoginThatIsRefusedBrokenOrAbandonedLeavesTheOfferStanding) {

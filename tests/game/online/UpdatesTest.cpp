@@ -6,6 +6,8 @@
 #include "game/screens/level/LevelFile.h"
 #include "game/screens/map/Levels.h"
 #include "game/screens/settings/News.h"
+#include "harness/FlowPlay.h"
+#include "harness/MapPlay.h"
 #include "harness/Online.h"
 
 namespace quintara {
@@ -103,6 +105,34 @@ TEST_F(ContentUpdate, ReplacesTheContentAndLeavesTheProgress) {
     EXPECT_THAT(online.requested(""), ElementsAre(std::string(kCheck) + "?v=2%20b%26c"));
     tap(main().newsScreen->backBtn);
     EXPECT_FALSE(main().newsScreen);
+}
+
+TEST_F(ContentUpdate, OneDuringALevelLosesNoWriteAndKeepsItsNewsForTheNextStart) {
+    setSaved("gems", "100");
+    prepareProgress(*this, 7);
+    ShortLevel{}.sketch().store(*this, 8);
+    const Xml content = contentDocument();
+    levelIn(content, "8").child("info").set("star1Gems", 9);
+    online.answer(kContent, content.toFileText());
+    online.restore(kLevels);
+    online.held = kCheck;
+    start();
+    openPanel(*this, 8);
+    online.held.clear();
+    online.settle();
+    EXPECT_FALSE(main().newsScreen);
+
+    pressPlay(*this);
+    makeMove(*this);
+    awaitResult(*this);
+    kill();
+    EXPECT_EQ(savedPlayer().getInt("life"), 4);
+    EXPECT_EQ(savedPlayer().getInt("gems"), 109);
+    EXPECT_EQ(savedLevel(8).getInt("star"), 1);
+    EXPECT_EQ(savedLevel(9).get("type"), "open");
+    EXPECT_EQ(saved().get("updateVersion"), kContentVersion);
+    start();
+    EXPECT_TRUE(main().newsScreen);
 }
 
 TEST_F(ContentUpdate, ChecksAtEachMapUntilACheckFails) {
