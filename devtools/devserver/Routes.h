@@ -6,6 +6,7 @@
 #include <httplib.h>
 
 #include "engine/io/Xml.h"
+#include "platform/BuildSettings.h"
 #include "platform/Files.h"
 
 namespace quintara {
@@ -25,5 +26,10 @@ void serveGame(httplib::Server& server, const Files& package);
 
 /// Under /social/: the login page at dialog, the graph at graph/, and the pictures.
 void serveSocialNetwork(httplib::Server& server);
+
+/// Both, and a front page for the connectivity probe.
+void serveAll(httplib::Server& server, const Files& package);
+/// The settings of a game that finds all this at `address`.
+BuildSettings settingsForServerAt(const std::string& address);
 
 }  // namespace quintara

@@ -52,9 +52,9 @@ Xml GameDriver::saved() const {
     return orThrow(Xml::parse(*orThrow(storage.read(Prefs::prefsFileName))));
 }
 
-void GameDriver::launch() {
+void GameDriver::launchOn(const Platform& doubles) {
     if (isRunning()) throw std::runtime_error("The game is running already");
-    application_ = std::make_unique<Orbanel>(platform);
+    application_ = std::make_unique<Orbanel>(doubles);
 }
 
 void GameDriver::start() {
@@ -79,9 +79,9 @@ void GameDriver::background(double seconds) {
     application_->activate();
 }
 
-void GameDriver::frame() {
-    device.unixSeconds += kFrameSeconds;
-    application_->advance(kFrameSeconds);
+void GameDriver::frame(double seconds) {
+    device.unixSeconds += seconds;
+    application_->advance(seconds);
 }
 
 void GameDriver::wait(double seconds) {

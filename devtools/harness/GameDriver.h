@@ -37,7 +37,9 @@ public:
     // The application's life.
 
     /// Starts the application without running a frame.
-    void launch();
+    void launch() { launchOn(platform); }
+    /// The same on a platform that has some other doubles than these, and outlives the run.
+    void launchOn(const Platform& doubles);
     /// Launches it and waits until the splash is gone.
     void start();
     /// Ends it in good order, as closing the window does, or at once and unwarned.
@@ -54,7 +56,7 @@ public:
 
     // Time: frames of 1/60 s, on the frame clock and the wall clock alike.
 
-    void frame();
+    void frame(double seconds = kFrameSeconds);
     void wait(double seconds);
     /// Runs frames until `condition` holds and answers the seconds that took; throws after `limit`.
     double waitUntil(const std::function<bool()>& condition, double limit = 60);
