@@ -1,35 +1,17 @@
 #include "autoplay/Batch.h"
 
 #include <fmt/core.h>
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
-#include <memory>
 #include <span>
 #include <stdexcept>
 
+#include "harness/Shared.h"
+
 namespace quintara {
 namespace {
-
-/// An array that child processes write and their parent reads.
-template <class T>
-class Shared {
-public:
-    explicit Shared(std::size_t count) {
-        void* memory =
-            mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-        if (memory == MAP_FAILED) throw std::runtime_error("There is not enough memory for so many plays");
-        items = {static_cast<T*>(memory), count};
-        std::uninitialized_value_construct(items.begin(), items.end());
-    }
-    Shared(const Shared&) = delete;
-    Shared& operator=(const Shared&) = delete;
-    ~Shared() { munmap(items.data(), items.size_bytes()); }
-
-    std::span<T> items;
-};
 
 /// Takes plays off the common counter until none is left, and answers an exit status.
 int work(const Batch& batch, std::span<Trial> trials, std::atomic<std::size_t>& next) {

@@ -6,33 +6,27 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <thread>
 
 #include "autoplay/Batch.h"
+#include "harness/Arguments.h"
 
 namespace {
 
 using namespace quintara;
 using Ending = AutoPlayer::Ending;
 
-template <class Number>
-bool read(std::string_view text, Number& number) {
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-    return error == std::errc() && end == text.end();
-}
-
 bool readOption(std::string_view name, std::string_view value, Batch& batch) {
-    if (name == "--plays") return read(value, batch.plays) && batch.plays > 0;
-    if (name == "--seed") return read(value, batch.seed);
+    if (name == "--plays") return readNumber(value, batch.plays) && batch.plays > 0;
+    if (name == "--seed") return readNumber(value, batch.seed);
     if (name == "--player") {
         batch.skill = value == "good" ? Skill::Good : Skill::Casual;
         return value == "good" || value == "casual";
     }
     // A lone number is both ends of the range.
     const auto dash = value.find('-');
-    return name == "--levels" && read(value.substr(0, dash), batch.firstLevel) &&
-           read(dash == std::string_view::npos ? value : value.substr(dash + 1), batch.lastLevel) &&
+    return name == "--levels" && readNumber(value.substr(0, dash), batch.firstLevel) &&
+           readNumber(dash == std::string_view::npos ? value : value.substr(dash + 1), batch.lastLevel) &&
            1 <= batch.firstLevel && batch.firstLevel <= batch.lastLevel && batch.lastLevel <= kLevelCount;
 }
 
@@ -59,12 +53,9 @@ void printRow(int level, const std::vector<Trial>& trials) {
 
 int main(int argc, char** argv) {
     Batch batch;
-    for (int next = 1; next < argc; next += 2) {
-        if (next + 1 == argc || !readOption(argv[next], argv[next + 1], batch)) {
-            fmt::print(stderr,
-                       "usage: autoplay [--levels A-B] [--plays N] [--seed S] [--player casual|good]\n");
-            return 2;
-        }
+    if (!readOptions(argc, argv, [&](auto name, auto value) { return readOption(name, value, batch); })) {
+        fmt::print(stderr, "usage: autoplay [--levels A-B] [--plays N] [--seed S] [--player casual|good]\n");
+        return 2;
     }
 
     try {

@@ -79,7 +79,7 @@ void Internet::change() {
                                      {.failed = 1},
                                      {.late = 0.5, .failed = 0.3},
                                      {.hostile = 0.05},
-{.hostile = 0.3},
+                                     {.hostile = 0.3},
                                      {.late = 0.2, .hostile = 0.5}});
 }
 
