@@ -73,7 +73,7 @@ void Animal::addCrown() {
 void Animal::addConchCrownCount(int count) {
     auto& pearl = addImageOfHeight(*this, textures().conchCrownCount, kCounterHeight * size());
     pearl.place({size(), size()}, 1, 1);
-    counterText_ = Utils::generateTextField(*this, "", 0.6 * pearl.height(), kCounterText, pearl.bounds());
+    counterText_ = addHeavyText(*this, "", 0.6 * pearl.height(), kCounterText, pearl.bounds());
     counterText_->style.glow = {.color = 0xFFFFFF, .blur = 3, .strength = 4};
     realCount_ = count;
     changeCounts(0);

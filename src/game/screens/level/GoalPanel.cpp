@@ -73,8 +73,8 @@ void GoalPanel::addSingleEntry(const LevelFile& file) {
     picture.rotation = degrees(look.turn);
 
     const double size = (file.goal == GoalKind::Score ? 0.4 : 0.5) * place.height;
-    auto& counter = Utils::generateTextField(screen_, std::to_string(file.need), size, kPanelText,
-                                             targetBg_.part(0.1, 0.65, 0.8, 0.22));
+    auto& counter = addHeavyText(screen_, std::to_string(file.need), size, kPanelText,
+                                 targetBg_.part(0.1, 0.65, 0.8, 0.22));
     Image& tick = addHiddenTick(screen_, 0.4 * place.height);
     tick.place(place.at(1, 0.5), 0.5, 0);
 
@@ -91,8 +91,8 @@ void GoalPanel::addCollectEntries(const LevelFile& file) {
         picture.place({left, 0}, -0.06, -0.42);
         const Rect place = picture.bounds();
         const auto addText = [&](const std::string& text, double top) {
-            return &Utils::generateTextField(*fishesTarget, text, 0.44 * place.height, kPanelText,
-                                             place.part(-0.06, top, 1.12, 0.5));
+            return &addHeavyText(*fishesTarget, text, 0.44 * place.height, kPanelText,
+                                 place.part(-0.06, top, 1.12, 0.5));
         };
 
         addText(std::to_string(wanted.combination), -0.42);

@@ -34,7 +34,7 @@ Hud::Hud(Sprite& screen, int level, bool movesLevel, double backgroundHeight)
     window = {0, std::round(stage.height - 0.1 * backgroundHeight - windowHeight), stage.width, windowHeight};
 
     const Rect frame = addFrame(screen);
-    addPanels(screen, level, movesLevel, addDivers(screen, frame.y));
+    addPanels(screen, level, movesLevel, addDivers(screen, frame.y), frame.y);
 
     pauseBtn = &screen.add<MenuButtons>(ButtonsType::PAUSE, 0.07 * backgroundHeight);
     const double margin = 0.1 * pauseBtn->width();
@@ -59,26 +59,29 @@ Rect Hud::addFrame(Sprite& screen) {
     return frame;
 }
 
-void Hud::addPanels(Sprite& screen, int level, bool movesLevel, const Rect& divers) {
-    const Rect label{0, 0, divers.x, 0.3 * divers.height};
-    addTitleText(screen, "Level " + std::to_string(level), 0.7 * label.height, label);
+void Hud::addPanels(Sprite& screen, int level, bool movesLevel, const Rect& divers, double bandHeight) {
+    // As tall as the divers, unless the label and the panel under it would then reach over the frame.
+    const double height = std::min(divers.height, bandHeight / 1.22);
+    const Rect label{0, 0, divers.x, 0.3 * height};
+    addLabel(screen, "Level " + std::to_string(level), 0.7 * label.height, label, FontsType::ULTRA_REGULAR);
 
-    auto& goalPanel = addImageOfHeight(screen, textures().gameTargetBgTexture, divers.height);
-    goalPanel.place(label.at(0.5, 1), 0.5, 0.075);
+    auto& goalPanel = addImageOfHeight(screen, textures().gameTargetBgTexture, height);
+    goalPanel.place(label.at(0.5, 1), 0.5, 0.04);
     targetBg = goalPanel.bounds();
-    auto& needed = Utils::generateTextField(screen, "Needed:", 0.14 * targetBg.height, kPanelText,
-                                            targetBg.part(0.1, 0.17, 0.56, 0.2));
+    auto& needed = addHeavyText(screen, "Needed:", 0.14 * targetBg.height, kPanelText,
+                                targetBg.part(0.1, 0.17, 0.56, 0.2));
     needed.rotation = degrees(-10);
 
     const Texture& limitPicture = movesLevel ? textures().movesLeftTexture : textures().timeLeftTexture;
-    auto& limit = addImageOfHeight(screen, limitPicture, 0.9 * divers.height);
+    auto& limit = addImageOfHeight(screen, limitPicture, 0.9 * height);
     limit.place({screen.stageWidth(), targetBg.bottom()}, 1, 1);
     limitPanel = limit.bounds();
 }
 
 TextField& Hud::addGrooveCaption(Sprite& screen, const std::string& text, const Rect& groove) {
-    const double height = 0.2 * groove.width;
-    return addTitleText(screen, text, 0.8 * height, {groove.x, groove.y - height, groove.width, height});
+    const double height = 0.036 * screen.stageWidth();
+    const Rect box{groove.x, groove.center().y - 1.55 * height, groove.width, height};
+    return addLabel(screen, text, 0.9 * height, box, FontsType::ULTRA_REGULAR);
 }
 
 }  // namespace quintara

@@ -29,7 +29,7 @@ struct Hud {
 
 private:
     Rect addFrame(Sprite& screen);
-    void addPanels(Sprite& screen, int level, bool movesLevel, const Rect& divers);
+    void addPanels(Sprite& screen, int level, bool movesLevel, const Rect& divers, double bandHeight);
 };
 
 }  // namespace quintara

@@ -13,8 +13,8 @@ constexpr double kAfterLastMoveSeconds = 1;
 constexpr double kAfterLastTickSeconds = 1.5;
 
 TextField& addCount(Sprite& screen, const Rect& panel, bool moves) {
-    return Utils::generateTextField(screen, "", (moves ? 0.44 : 0.33) * panel.height, kPanelText,
-                                    panel.part(0.14, 0.16, 0.82, 0.52));
+    return addHeavyText(screen, "", (moves ? 0.44 : 0.33) * panel.height, kPanelText,
+                        panel.part(0.14, 0.16, 0.82, 0.52));
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ constexpr double kReach = 0.46;
 constexpr double kStride = 0.1;
 constexpr double kMostStrides = 200;
 
+/// In cells: on a tall phone the badge would otherwise hide the fish around it.
+constexpr double kTallestCounter = 0.65;
 constexpr Color kCounterText = 0x332113;
 
 }  // namespace
@@ -86,9 +88,9 @@ void LineDrawing::changeCounter(const std::string& text, const Row& cell) {
     Sprite& badge = board_.animalsContainer.add<Sprite>();
     counterContainer_ = badge;
     badge.touchable = false;
-    const Rect plate =
-        addImageOfHeight(badge, textures().selectCounter, 0.05 * screen_.stageHeight()).bounds();
-    Utils::generateTextField(badge, text, 0.4 * plate.height, kCounterText, plate);
+    const double height = std::min(0.05 * screen_.stageHeight(), kTallestCounter * board_.cellSize);
+    const Rect plate = addImageOfHeight(badge, textures().selectCounter, height).bounds();
+    addHeavyText(badge, text, 0.4 * plate.height, kCounterText, plate);
 
     // Above the window's top row it would be cut off.
     const bool below = cell.posY == board_.currentBeginY();

@@ -20,8 +20,7 @@ Scoring::Scoring(Sprite& screen, const Hud& hud, const LevelFile& file, PlayStat
       state_(state),
       board_(board),
       goal_(goal),
-      scoreTextfield_(
-          Utils::generateTextField(screen, "0", 0.85 * hud.scoreGroove.height, kTitleText, hud.scoreGroove)),
+      scoreTextfield_(addHeavyText(screen, "0", 0.85 * hud.scoreGroove.height, kTitleText, hud.scoreGroove)),
       starHeight_(0.25 * hud.limitPanel.height) {
     addStars(screen, hud.limitPanel);
 }
@@ -44,8 +43,7 @@ void Scoring::showRowScore(int score, const Row& row) {
     state_.scoreCount = saturatingAdd(state_.scoreCount, score);
 
     const double size = std::floor((score > kLargestShortScore ? 0.2 : 0.4) * board_.cellSize);
-    auto& popup =
-        Utils::generateTextField(board_.scoresContainer, std::to_string(score), size, 0xFFFFFF, row.bounds());
+    auto& popup = addHeavyText(board_.scoresContainer, std::to_string(score), size, 0xFFFFFF, row.bounds());
     popup.style.glow = kPopupGlow;
     board_.tweens().from(popup, kRiseSeconds, {.y = row.y + board_.cellSize / 2, .alpha = 0});
     board_.after(kRiseSeconds + kStaySeconds, [this, &popup] { removeScoreTextfield(popup); });

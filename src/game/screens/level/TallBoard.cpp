@@ -26,8 +26,8 @@ TallBoard::TallBoard(Sprite& screen, const LevelFile& file, Board& board, SuperF
 void TallBoard::addArrow(Point foot) {
     arrowContainer_ = &screen_.add<Sprite>();
     const Rect arrow = addImageOfHeight(*arrowContainer_, textures().arrow, 0.5 * board_.cellSize).bounds();
-    leftLines_ = &Utils::generateTextField(*arrowContainer_, std::to_string(board_.rowsBelowWindow()),
-                                           0.5 * arrow.height, 0x2B3CE1, arrow.part(0, 0.4, 1, 0.6));
+    leftLines_ = &addHeavyText(*arrowContainer_, std::to_string(board_.rowsBelowWindow()), 0.5 * arrow.height,
+                               0x2B3CE1, arrow.part(0, 0.4, 1, 0.6));
     arrowContainer_->place(foot, 0.5, 1);
     arrowContainer_->visible = arrowContainer_->touchable = false;
     // Beneath the boosters, whose popups open over it.
@@ -52,9 +52,8 @@ void TallBoard::showPopUp() {
     addDimLayer(notice);
     Image& panel = addImageOfWidth(notice, textures().miniMessageWin, 0.8 * screen_.stageWidth());
     panel.centerOn(screen_.stageRect().center());
-    Utils::generateTextField(notice,
-                             "This level is toller.\nClear all the super oil slicks to reach the bottom!",
-                             0.125 * panel.height(), kTitleText, panel.bounds().part(0.05, 0.05, 0.9, 0.9));
+    addHeavyText(notice, "This level is toller.\nClear all the super oil slicks to reach the bottom!",
+                 0.125 * panel.height(), kTitleText, panel.bounds().part(0.05, 0.05, 0.9, 0.9));
 
     board_.tweens().from(notice, kNoticeFadeSeconds, {.alpha = 0});
     board_.tweens().to(notice, kNoticeFadeSeconds, {.alpha = 0}).delay(kNoticeSeconds).onComplete([&notice] {

@@ -86,8 +86,8 @@ void Tutorial::showFishTutorial() {
 
     Image& teacher = addImageOfHeight(*panel_, textures().tutorialFish, 0.9 * place.height);
     teacher.place(place.at(0, 1), 0.85, 0.65);
-    tutorialMessage_ = Utils::generateTextField(*panel_, "", 0.15 * place.height, kMessageText,
-                                                place.part(0.125, 0.05, 0.85, 0.8));
+    tutorialMessage_ =
+        addHeavyText(*panel_, "", 0.15 * place.height, kMessageText, place.part(0.125, 0.05, 0.85, 0.8));
 }
 
 void Tutorial::showHandAnimation() {
