@@ -5,6 +5,9 @@
 #include <stdexcept>
 
 #include "game/consts/Prefs.h"
+#include "game/screens/aquarium/FishesOrbanel.h"
+#include "game/screens/level/Game.h"
+#include "game/screens/map/Levels.h"
 
 namespace quintara {
 namespace {
@@ -29,6 +32,10 @@ void Rules::check() {
     const Main& main = game_.main();
     const int baseScreens = !!main.levelsScreen + !!main.gameScreen + !!main.fishesSelk;
     require(baseScreens == 1, "There are {} base screens", baseScreens);
+    const DisplayObject* lowest = main.children().front().get();
+    require(lowest == main.levelsScreen.get() || lowest == main.gameScreen.get() ||
+                lowest == main.fishesSelk.get(),
+            "An overlay lies buried beneath the base screen");
     checkCounters(Prefs::player());
     if (std::exchange(renamesSeen_, game_.fileSystem.renames) != game_.fileSystem.renames) checkSavedFile();
 }

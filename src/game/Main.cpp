@@ -105,6 +105,7 @@ void Main::showLevels() {
     clearScreen();
     currentScreen = Screens::LEVELS;
     open(levelsScreen);
+    moveTo(*levelsScreen, 0);
     if (!Prefs::player().get("fb").empty()) showFacebookLogin();
 }
 
@@ -195,6 +196,8 @@ void Main::showGame() {
     open(gameScreen, currentLevel);
     levelFlow->awaitOutcome();
     open(gameBeginScreen);
+    moveTo(*gameScreen, 0);
+    moveTo(*gameBeginScreen, 1);
 }
 
 void Main::closeGameBeginScreen() {
@@ -260,6 +263,7 @@ void Main::showFishesSelkScreen() {
     clearScreen();
     currentScreen = Screens::FISHES_SELK;
     open(fishesSelk);
+    moveTo(*fishesSelk, 0);
 }
 
 void Main::showCongratulationChallenge(const std::string& type) {

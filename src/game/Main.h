@@ -223,7 +223,8 @@ private:
         return &adopt(std::move(screen));
     }
 
-    /// Disposes the base screen and the panels that belong to it; other overlays stay.
+    /// Disposes the base screen and the panels that belong to it; other overlays stay. The next base
+    /// screen must be moved beneath those, or they could never be closed, nor their like be shown again.
     void clearScreen();
     /// The bars of the map or of the pre-level panel, which are never open together; else null.
     CurrencyBars* currencyBars() const;

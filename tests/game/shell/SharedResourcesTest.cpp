@@ -118,5 +118,15 @@ TEST_F(Overlays, AnOverlayCoversWhatIsBelowAndRefusesASecondCopy) {
     EXPECT_EQ(main().children().size(), screens);
 }
 
+TEST_F(Overlays, AnOverlayThatOutlivesAChangeOfScreenStaysWithinReach) {
+    start();
+    main().showNoInternetScreen();
+    for (const auto show : {&Main::showGame, &Main::showFishesSelkScreen, &Main::showLevels}) {
+        (main().*show)();
+        wait(1);
+        EXPECT_TRUE(canTouch(main().noInetScreen->tryBtn));
+    }
+}
+
 }  // namespace
 }  // namespace quintara
