@@ -1,5 +1,7 @@
 #include "game/consts/Prefs.h"
 
+#include <algorithm>
+
 #include "engine/core/Numbers.h"
 #include "game/tools/Utils.h"
 
@@ -19,7 +21,7 @@ void Prefs::reset(const std::string& gameServer) {
 }
 
 int Prefs::option(const std::string& type) {
-    return prefsXML.child("options").find("option", "type", type).getInt("value");
+    return std::max(0, prefsXML.child("options").find("option", "type", type).getInt("value"));
 }
 
 bool Prefs::spendGems(int price) {

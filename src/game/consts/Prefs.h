@@ -40,6 +40,7 @@ struct Prefs {
     static Xml player() { return prefsXML.child("player"); }
     static Xml level(int num) { return player().find("level", "num", std::to_string(num)); }
     static std::vector<Xml> levels() { return player().children("level"); }
+    /// A price, a bonus or a period. Never below 0, whatever a content update has stored.
     static int option(const std::string& type);
     /// "news", "help", or "faq1" to "faq4".
     static std::string text(const char* name) { return prefsXML.child(name).text(); }

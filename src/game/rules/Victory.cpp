@@ -46,8 +46,10 @@ Prize record(const Play& play) {
     if (prize.challengeDone) level.setFlag("challengeDone", true);
 
     if (prize.stars > level.getInt("star")) level.set("star", prize.stars);
-    if (prize.stars > 0)
-        prize.gems = level.child("info").getInt(fmt::format("star{}Gems", prize.stars).c_str());
+    if (prize.stars > 0) {
+        // The figure may come from a content update, and a prize must never take gems away.
+        prize.gems = std::max(0, level.child("info").getInt(fmt::format("star{}Gems", prize.stars).c_str()));
+    }
     Prefs::addGems(prize.gems);
     if (prize.stars == kMostStars) Energy::grant();
 

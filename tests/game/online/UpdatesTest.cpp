@@ -174,6 +174,26 @@ TEST_F(ContentUpdate, OneThatIsCutOffKeepsTheVersionAndIsFetchedAnewInTheNextRun
     EXPECT_EQ(saved().get("updateVersion"), kContentVersion);
 }
 
+TEST_F(ContentUpdate, RewardsBelowZeroTakeNoGemsAway) {
+    const Xml content = contentDocument();
+    content.child("news").setText("");
+    content.child("options").find("option", "type", "fb_connect").set("value", -500);
+    levelIn(content, "10").child("info").set("star1Gems", -500);
+    online.answer(kContent, content.toFileText());
+    update();
+    const int gems = Prefs::gems();
+
+    main().showSignIntoFacebookScreen();
+    main().closeLoadingScreen(true);
+    EXPECT_EQ(Prefs::gems(), gems);
+
+    playSketch(*this, ShortLevel().sketch(), 10);
+    makeMove(*this);
+    waitUntil([&] { return main().gameResultScreen; });
+    EXPECT_EQ(savedLevel(10).getInt("star"), 1);
+    EXPECT_EQ(Prefs::gems(), gems);
+}
+
 TEST_F(ContentUpdate, ContentThatIsNotWholeIsNotMerged) {
     using Damage = void (*)(const Xml&);
     const std::pair<Damage, const char*> damages[] = {
