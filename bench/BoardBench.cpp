@@ -3,21 +3,25 @@
 #include <benchmark/benchmark.h>
 
 #include "Frames.h"
+#include "game/items/board/Row.h"
 #include "harness/BoardPlay.h"
 
 namespace quintara {
 namespace {
 
-/// A piece of every kind, most fish idling, three super fish, and a long line under the finger.
+/// Every cell taken, pieces of many kinds, three super fish, and a long line under the finger. Every other
+/// fish idles: still and idle pictures lie on different pages, so that is the hardest case to batch.
 void startBusyBoard(GameDriver& game) {
     playSketch(game,
-               {{"rrrrrrr", "rrrrrrr", "-------", "ypgbypg", "cOpCbUe", "#gy-pb#", "RbcO-CR", "gRypgRb"},
-                {{"moves", 99}},
+               {{"rrrrrrr", "rrrrrrr", "ypgbypg", "cbRgbpc", "yOpCbUe", "#gyRpb#", "RbcOyCR", "gRypgRb"},
+                {},
                 "",
                 99});
-    for (const int length : {6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 13}) {
-        drawLine(game, snake(0, length));
-        awaitInput(game);
+    drawLine(game, snake(0, 13));
+    awaitInput(game);
+    game.wait(2);
+    for (const Row* cell : game.main().gameScreen->allRowsVector) {
+        if (cell->animal && (cell->posX + cell->posY) % 2 == 0) cell->animal->idling();
     }
     traceLine(game, snake(0, 10));
 }

@@ -87,7 +87,7 @@ void Tutorial::showFishTutorial() {
     Image& teacher = addImageOfHeight(*panel_, textures().tutorialFish, 0.9 * place.height);
     teacher.place(place.at(0, 1), 0.85, 0.65);
     tutorialMessage_ =
-        addHeavyText(*panel_, "", 0.15 * place.height, kMessageText, place.part(0.125, 0.05, 0.85, 0.8));
+        addHeavyText(*panel_, "", 0.15 * place.height, kMessageText, place.part(0.125, 0.09, 0.825, 0.8));
 }
 
 void Tutorial::showHandAnimation() {
