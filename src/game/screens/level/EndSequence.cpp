@@ -19,6 +19,8 @@ constexpr int kLeftoverFishScore = 50;
 
 constexpr int kSecondsPerToken = 10;
 constexpr int kTokensPerWave = 4;
+/// The bonus cannot be left, so an absurd limit in a level file must not make it endless.
+constexpr int kMostTokens = 200;
 constexpr double kBetweenTokensSeconds = 0.25;
 constexpr double kFlightSeconds = 0.5;
 constexpr double kBeforeWaveBlastSeconds = 0.5;
@@ -69,7 +71,8 @@ void EndSequence::fishingTime() {
 
 void EndSequence::addLeftMovesBonuses() {
     const int tokens = std::min(kTokensPerWave, limit_.left() / tokenCost());
-    if (tokens == 0) {
+    const int launched = (state_.originLeftMoves - limit_.left()) / tokenCost();
+    if (tokens == 0 || launched >= kMostTokens) {
         screen_.completed.emit();
         return;
     }
