@@ -39,7 +39,6 @@ FuzzInput inputOf(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-// NOLINTBEGIN(readability-identifier-naming): libFuzzer's names.
 extern "C" {
 
 std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
@@ -83,4 +82,3 @@ int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 }
-// NOLINTEND(readability-identifier-naming)

@@ -2,11 +2,9 @@
 // which may lie in memory; to try a disk, which takes minutes, name a folder on it in QUINTARA_KILL_FOLDER.
 
 #include <gtest/gtest.h>
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <csignal>
 #include <ctime>
 
@@ -17,7 +15,7 @@
 #include "game/consts/DefaultPrefs.h"
 #include "game/consts/Prefs.h"
 #include "game/screens/level/LevelFile.h"
-#include "game/tools/Updates.h"
+#include "harness/Shared.h"
 
 namespace quintara {
 namespace fs = std::filesystem;
@@ -56,10 +54,7 @@ protected:
         doubles.package.replaced = {{"splash/background.jpg", std::nullopt},
                                     {"splash/logo.png", std::nullopt}};
     }
-    ~SuddenDeath() override {
-        fs::remove_all(disk.root());
-        ::munmap(savedGems, sizeof *savedGems);
-    }
+    ~SuddenDeath() override { fs::remove_all(disk.root()); }
 
     Platform platformOn(Storage& storage) {
         TestPlatform& d = doubles;
@@ -98,7 +93,7 @@ protected:
         for (int saves = 0; saves < 10'000; ++saves) {
             Prefs::addGems(1);
             Prefs::save();
-            *savedGems = Prefs::gems();
+            savedGems = Prefs::gems();
             for (int frame = 0; frame < 3; ++frame) game.advance(kFrameSeconds);
         }
         std::abort();
@@ -127,9 +122,9 @@ protected:
         ASSERT_TRUE(reachesMap(game));
         ASSERT_FALSE(doubles.device.logged("damaged"));
         // The save that was under way may have been through, but for telling so.
-        ASSERT_TRUE(Prefs::gems() == *savedGems || Prefs::gems() == *savedGems + 1)
-            << Prefs::gems() << " gems after a save of " << *savedGems;
-        *savedGems = Prefs::gems();
+        ASSERT_TRUE(Prefs::gems() == savedGems || Prefs::gems() == savedGems + 1)
+            << Prefs::gems() << " gems after a save of " << savedGems;
+        savedGems = Prefs::gems();
     }
 
     /// Whether a file of that folder was being replaced; earlier kills have left such files too.
@@ -145,9 +140,8 @@ protected:
     const char* chosenFolder = std::getenv("QUINTARA_KILL_FOLDER");
     Folder disk{(chosenFolder ? fs::path(chosenFolder) : doubles.folder.path()) /
                 ("killed-" + std::to_string(::getpid()))};
-    /// Shared with the child: the gems of the last save that it saw through.
-    std::atomic<int>* savedGems = new (::mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE,
-                                              MAP_SHARED | MAP_ANONYMOUS, -1, 0)) std::atomic<int>;
+    Shared<int> shared{1};
+    int& savedGems = shared.items[0];  ///< Of the last save that the child saw through.
 };
 
 TEST_F(SuddenDeath, LeavesTheLastOrThePreviousSaveAndWholeLevels) {
@@ -162,7 +156,7 @@ TEST_F(SuddenDeath, LeavesTheLastOrThePreviousSaveAndWholeLevels) {
         SCOPED_TRACE("Kill " + std::to_string(kill));
         if (kill % kKillsPerInstallation == 0) {
             fs::remove_all(disk.root());
-            *savedGems = defaultPrefs().child("player").getInt("gems");
+            savedGems = defaultPrefs().child("player").getInt("gems");
         }
         const DoomedFileSystem calls(1 + static_cast<int>(random.index(kMostCalls)),
                                      static_cast<long>(random.index(kMostMicroseconds)));

@@ -92,6 +92,13 @@ TEST_F(EndOfPlay, FishingTimeTurnsWhatIsLeftIntoWavesOfFour) {
     }
 }
 
+TEST_F(EndOfPlay, FishingTimeEndsHoweverManyMovesAreLeft) {
+    play({{"rrr...."}, {{"moves", 2'000'000'000}, {"levelScore", 600}}});
+    drawLine(*this, topThree);
+    waitUntil([this] { return reports == 2; }, 180);
+    EXPECT_EQ(audio.count("fishing_time_bonus"), 200);
+}
+
 TEST_F(EndOfPlay, ACrossScoresItsRowAndColumnAndTheBonusEndsWithoutFish) {
     play({{"rrr...."}, {{"moves", 2}, {"levelScore", 600}}});
     drawLine(*this, topThree);
