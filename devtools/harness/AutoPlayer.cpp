@@ -3,8 +3,8 @@
 #include "game/consts/Prefs.h"
 #include "game/items/MenuButtons.h"
 #include "game/screens/flow/ContinuePlaying.h"
-#include "game/screens/flow/LevelBeginScreen.h"
 #include "game/screens/level/Game.h"
+#include "harness/FlowPlay.h"
 #include "harness/MapPlay.h"
 
 namespace quintara {
@@ -69,9 +69,8 @@ AutoPlayer::Ending AutoPlayer::playToResult() {
 void beginFirstPlay(GameDriver& game, int level) {
     prepareProgress(game, level - 1);
     game.start();
-    tapLevel(game, level);
-    game.wait(1);
-    game.tap(game.main().gameBeginScreen->playBtn);
+    openPanel(game, level);
+    pressPlay(game);
 }
 
 Trial tryLevel(int level, Skill skill, std::uint64_t seed) {
