@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs the real executable, given as the argument, on the X display of the environment.
+# Runs the real executable, given as the first argument, on the X display of the environment. The second is
+# the tool that plays it with the mouse.
 set -euxo pipefail
-game=$1
+game=$1 mouseplay=$2
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 saved=$XDG_DATA_HOME/quintara/prefsMirt1.xml
@@ -30,11 +31,13 @@ while ((saves < 3)); do
     if [[ -f $saved ]]; then saves=$((saves + 1)); else saves=0; fi
 done
 
+"$mouseplay" --window "$window" --save "$saved" --level 1
+
 rm "$saved"
 kill -TERM "$running"
 wait "$running"
 running=
-[[ -f $saved ]]
+grep -q '<level num="2" type="open"' "$saved"
 
 fails_saying "needs a graphical desktop" env -u DISPLAY "$game"
 fails_saying "needs OpenGL ES 3" env MESA_GLES_VERSION_OVERRIDE=2.0 "$game"

@@ -58,12 +58,12 @@ void scrollMapTo(GameDriver& game, const DisplayObject& target) {
     while (true) {
         const double from = window.scrollPosition();
         const double offCenter = GameDriver::centerOf(target).y - screen.center().y;
-        const double distance = std::clamp(from + offCenter, 0.0, window.maxScrollPosition()) - from;
-        if (std::abs(distance) < 0.05 * screen.height) return;
+        const bool atTheEnd = from == (offCenter < 0 ? 0 : window.maxScrollPosition());
+        if (atTheEnd || std::abs(offCenter) < 0.05 * screen.height) return;
 
         // Without a frame between the touches the drag has no speed, so the map stays where it is let go.
         game.press(screen.center());
-        game.moveTo(screen.center() - Point{0, std::clamp(distance, -screen.height / 2, screen.height / 2)});
+        game.moveTo(screen.center() - Point{0, std::clamp(offCenter, -screen.height / 2, screen.height / 2)});
         game.release();
         game.frame();
         if (window.scrollPosition() == from) throw std::runtime_error("Something covers the map");

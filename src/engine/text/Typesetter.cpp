@@ -9,6 +9,8 @@ namespace {
 constexpr double kLinePitch = 1.1;
 constexpr double kBlank = 0.25;
 constexpr double kTab = 4 * kBlank;
+/// Blanks that end a paragraph are set as hair spaces, or a centred caption would look lopsided.
+constexpr double kTrailingShare = 0.1;
 /// A box made as large as its text was measured must hold it, whatever the rounding.
 constexpr double kSlack = 1e-6;
 
@@ -108,7 +110,7 @@ Typesetter::Paragraph Typesetter::shapeParagraph(std::u32string_view letters) {
         }
         letters.remove_prefix(std::max<std::size_t>(length, 1));
     }
-    paragraph.trailingBlanks = blanks;
+    paragraph.trailingBlanks = blanks * kTrailingShare;
     if (!paragraph.words.empty()) {
         // A paragraph's indent stays on the line of its first word.
         const Word& first = paragraph.words.front();

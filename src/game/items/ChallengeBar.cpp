@@ -80,16 +80,18 @@ void ChallengeBar::fillBubble(const Rect& bubble) {
         addImageOfHeight(*this, textures().checkmark, 0.6 * height_).centerOn(bubble.center());
         return;
     }
-    addCenteredText(*this, bubble_ == Bubble::New ? "NEW" : "LVL", 0.21 * height_, kWhite,
-                    bubble.part(0.15, 0.11, 0.7, 0.28));
-    addCenteredText(*this, level_.get("num"), 0.44 * height_, kDeepBlue, bubble.part(0.12, 0.38, 0.76, 0.52));
+    Utils::generateTextField(*this, bubble_ == Bubble::New ? "NEW" : "LVL", 0.21 * height_, kWhite,
+                             bubble.part(0.15, 0.11, 0.7, 0.28), FontsType::BOLD);
+    Utils::generateTextField(*this, level_.get("num"), 0.44 * height_, kDeepBlue,
+                             bubble.part(0.12, 0.38, 0.76, 0.52), FontsType::BOLD);
 }
 
 void ChallengeBar::fillPlate(const Rect& plate) {
     const Xml challenge = ChallengeRecords::challengeOf(level_);
     const std::string task = convertTypeToStr(challenge.get("type"), challenge.get("param1"),
                                               challenge.get("param2"), challenge.get("param3"));
-    auto& text = addCenteredText(*this, task, 0.23 * height_, kWhite, plate.part(0.075, 0.12, 0.53, 0.72));
+    auto& text = Utils::generateTextField(*this, task, 0.23 * height_, kWhite,
+                                          plate.part(0.075, 0.12, 0.53, 0.72), FontsType::BOLD);
     text.style.shadow = {.color = kDeepBlue, .distance = 1.5};
 
     key_ = &addImageOfHeight(*this, textures().keyIcon, 0.7 * height_);

@@ -80,9 +80,9 @@ void LevelIcon::addStars() {
 void LevelIcon::addNumber() {
     const Rect picture = icon_->bounds();
     const bool closed = type == LevelIconType::CLOSE;
-    levelNum_ = &addCenteredText(*this, std::to_string(num), (closed ? 0.35 : 0.25) * picture.height,
-                                 closed ? kClosedNumber : kWhite,
-                                 picture.part(0, 0, 0.95, closed ? 0.8 : 0.3), FontsType::ULTRA_REGULAR);
+    levelNum_ = &Utils::generateTextField(*this, std::to_string(num), (closed ? 0.35 : 0.25) * picture.height,
+                                          closed ? kClosedNumber : kWhite,
+                                          picture.part(0, 0, 0.95, closed ? 0.8 : 0.3));
 }
 
 }  // namespace quintara

@@ -77,7 +77,8 @@ Sprite& MenuButtons::addBuyBtnSprite() {
 }
 
 void MenuButtons::addCaptionWithIcon(const std::string& text, double size, Color color, const Texture& icon) {
-    addIconInGap(addCenteredText(addBuyBtnSprite(), text, size * height_, color, face(), fontType_), icon);
+    addIconInGap(Utils::generateTextField(addBuyBtnSprite(), text, size * height_, color, face(), fontType_),
+                 icon);
 }
 
 void MenuButtons::active() {

@@ -38,22 +38,15 @@ void applyTitleLook(TextField& field) {
 }
 
 TextField& addTitleText(Sprite& parent, const std::string& text, double size, const Rect& box) {
-    auto& field = addCenteredText(parent, text, size, kTitleText, box);
+    auto& field = Utils::generateTextField(parent, text, size, kTitleText, box, FontsType::BOLD);
     applyTitleLook(field);
     field.touchable = false;
     return field;
 }
 
-TextField& addCenteredText(Sprite& parent, const std::string& text, double size, Color color, const Rect& box,
-                           const char* fontName) {
-    auto& field = Utils::generateTextField(parent, text, size, color, box, fontName);
-    field.text = text;
-    return field;
-}
-
 TextField& addLabel(Sprite& parent, const std::string& text, double size, const Rect& box,
                     const char* fontName, Color edge) {
-    auto& field = addCenteredText(parent, text, size, kWhite, box, fontName);
+    auto& field = Utils::generateTextField(parent, text, size, kWhite, box, fontName);
     field.style.glow = {.color = edge, .blur = 4, .strength = 3};
     field.style.shadow = {.color = edge, .distance = 2};
     field.touchable = false;

@@ -37,13 +37,10 @@ void applyTitleLook(TextField& field);
 /// A bold text in the title's colour and look, which takes no touches.
 TextField& addTitleText(Sprite& parent, const std::string& text, double size, const Rect& box);
 
-/// A text in the very middle of its box; the factory's two blanks would set it off to the left.
-TextField& addCenteredText(Sprite& parent, const std::string& text, double size, Color color, const Rect& box,
-                           const char* fontName = FontsType::BOLD);
 /// The same in the heavy face.
 inline TextField& addHeavyText(Sprite& parent, const std::string& text, double size, Color color,
                                const Rect& box) {
-    return addCenteredText(parent, text, size, color, box, FontsType::ULTRA_REGULAR);
+    return Utils::generateTextField(parent, text, size, color, box);
 }
 /// A white text with a soft edge of the colour `edge`, to be read on any ground. It takes no touches.
 TextField& addLabel(Sprite& parent, const std::string& text, double size, const Rect& box,

@@ -11,8 +11,8 @@ namespace {
 /// Adds the bubble with its text, whose box is `textHeight` of the bubble's height, and answers its bounds.
 Rect addBubble(Sprite& popup, const std::string& text, double textHeight) {
     const Rect bubble = addImageOfWidth(popup, textures().popup, 0.35 * popup.stageWidth()).bounds();
-    addCenteredText(popup, text, 0.12 * bubble.height, 0x004996, bubble.part(0.1, 0.05, 0.8, textHeight),
-                    FontsType::ULTRA_REGULAR);
+    Utils::generateTextField(popup, text, 0.12 * bubble.height, 0x004996,
+                             bubble.part(0.1, 0.05, 0.8, textHeight));
     return bubble;
 }
 

@@ -50,7 +50,8 @@ void ContinuePlaying::addCountdown() {
     icon_->scaleToHeight(0.35 * panel.height);
     icon_->centerOn(panel.at(0.5, 0.515));
     const Rect pie = icon_->bounds();
-    timerText_ = &addCenteredText(*body, std::to_string(kCountdown), 0.3 * pie.height, kTitleText, pie);
+    timerText_ = &Utils::generateTextField(*body, std::to_string(kCountdown), 0.3 * pie.height, kTitleText,
+                                           pie, FontsType::BOLD);
 }
 
 void ContinuePlaying::countDownIn(double seconds) {

@@ -44,7 +44,8 @@ void FriendsRow::createFriendAvatar(const Xml& user) {
     addLabel(cell, user.child("name").text(), 0.19 * side, frame.part(-0.05, -0.22, 1.1, 0.24));
     auto& badge = addImageOfHeight(cell, textures().avaCounter, 0.32 * side);
     badge.place(frame.at(1.04, 0.98), 1, 1);
-    addCenteredText(cell, user.child("last_level_num").text(), 0.19 * side, kWhite, badge.bounds());
+    Utils::generateTextField(cell, user.child("last_level_num").text(), 0.19 * side, kWhite, badge.bounds(),
+                             FontsType::BOLD);
     addLabel(cell, user.child("scores").text(), 0.19 * side, frame.part(-0.05, 0.98, 1.1, 0.26));
 
     const auto& login = Main::root().facebookLogin;

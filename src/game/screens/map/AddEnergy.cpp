@@ -47,8 +47,7 @@ void AddEnergy::showCaption(bool full) {
 
     Sprite& content = refillBtn->addBuyBtnSprite();
     const Rect face = refillBtn->face();
-    auto& text = addCenteredText(content, caption, 0.375 * face.height, kOrangeButtonText, face,
-                                 FontsType::ULTRA_REGULAR);
+    auto& text = Utils::generateTextField(content, caption, 0.375 * face.height, kOrangeButtonText, face);
     if (!full) addIconInGap(text, textures().rubin);
 }
 

@@ -71,8 +71,8 @@ void Levels::showStarsCountMessage() {
     starsCountMessageContainer_ = message;
     const Rect bubble =
         addImageOfHeight(message, textures().starsCountMessageBg, 0.125 * stageHeight()).bounds();
-    addCenteredText(message, "Replay levels to collect more stars", 0.17 * bubble.height, kDeepBlue,
-                    bubble.part(0.06, 0.36, 0.82, 0.46))
+    Utils::generateTextField(message, "Replay levels to collect more stars", 0.17 * bubble.height, kDeepBlue,
+                             bubble.part(0.06, 0.36, 0.82, 0.46), FontsType::BOLD)
         .style.vAlign = VAlign::Bottom;
     message.place(starsCountContainer->bounds().at(0, 0), 1, 0);
     tweens().after(message, kStarsMessageSeconds, [this] { closeStarsCountMessage(); });
@@ -144,8 +144,8 @@ void Levels::addStarBadge() {
     starsCountContainer = &add<Sprite>();
     const Rect badge =
         addImageOfWidth(*starsCountContainer, textures().starsCount, 1.1 * selkFishes->width()).bounds();
-    addCenteredText(*starsCountContainer, std::to_string(Progress::totalStars()), 0.26 * badge.height, kWhite,
-                    badge.part(0.1, 0.62, 0.8, 0.33));
+    Utils::generateTextField(*starsCountContainer, std::to_string(Progress::totalStars()),
+                             0.26 * badge.height, kWhite, badge.part(0.1, 0.62, 0.8, 0.33), FontsType::BOLD);
     starsCountContainer->place(selkFishes->bounds().at(0.5, 1.1), 0.5, 0);
 }
 
