@@ -93,7 +93,14 @@ bool runSave(const FuzzInput& input) {
 std::vector<FuzzInput> levelSeeds() {
     std::vector<FuzzInput> seeds{{"1", easyLevel()}};
     for (int level = 1; level <= kLevelCount; ++level) {
-        seeds.push_back({std::to_string(level), packaged(LevelFile::path(level))});
+        const std::string file = packaged(LevelFile::path(level));
+        seeds.push_back({std::to_string(level), file});
+
+        // Once more, so short that the play sees its end, and under a lesson that was made for another board.
+        constexpr int kFirstLessons = 5;
+        const Xml shortened = *Xml::parse(file);
+        shortened.set(shortened.getInt("moves") > 0 ? "moves" : "time", 3);
+        seeds.push_back({std::to_string(1 + level % kFirstLessons), shortened.toFileText()});
     }
     return seeds;
 }

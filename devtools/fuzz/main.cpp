@@ -53,7 +53,9 @@ int LLVMFuzzerInitialize(int* argc, char*** argv) {
         std::exit(EXIT_FAILURE);
     }
     words.erase(words.begin() + 1);
-    words.insert(words.begin() + 1, {"-max_len=131072", "-timeout=20", "-print_final_stats=1"});
+    // Leaks are reported at the end only: the painted texts that are kept would have every input run twice.
+    words.insert(words.begin() + 1,
+                 {"-max_len=131072", "-timeout=20", "-detect_leaks=0", "-print_final_stats=1"});
     if (words.back().starts_with('-')) words.push_back(sowCorpus());
 
     static std::vector<char*> arguments;
