@@ -77,7 +77,7 @@ TEST_F(BoostersInPlay, JellyfishAreHeldForThreeMoves) {
 }
 
 TEST_F(BoostersInPlay, SharkMakesARodInPlaceOfALineAndASecondTapDisarms) {
-    play({{"rrr....", ".......", ".......", "...S..."}});
+    play({{"rrrr...", ".......", ".......", "...S..."}});
     tapBooster(SHARK);
     tapBooster(SHARK);
     tap(at(0, 0).center);
@@ -86,6 +86,13 @@ TEST_F(BoostersInPlay, SharkMakesARodInPlaceOfALineAndASecondTapDisarms) {
     tapBooster(SHARK);
     drawLine(*this, topThree);
     EXPECT_TRUE(rows()[0].starts_with("irr") && movesLeft() == 20 && stock(SHARK) == 2 && view().inputOn);
+}
+
+TEST_F(BoostersInPlay, SharkThatBreaksTheOnlyLineLeavesAnother) {
+    play({{"rrr-ygb", "-------", "-------", "---S---", "-------", "-------", "-------", "-------"}});
+    tapBooster(SHARK);
+    tap(at(0, 0).center);
+    EXPECT_THAT(rows()[0], testing::AnyOf("rrr-ygb", "irr-ggg"));
 }
 
 TEST_F(BoostersInPlay, ALockedOneOnlyHints) {

@@ -82,6 +82,14 @@ TEST_F(ChallengesInPlay, EachCountedTypeIsMetAtItsNumberAndNotOneShortOfIt) {
     }
 }
 
+TEST_F(ChallengesInPlay, OneThatIsBoundToMovesIsNeverMetOnATimeLevel) {
+    arm(14, {99});
+    play({{"rre...e"}, {{"moves", 0}, {"time", 60}}, "", 3});
+    move(topThree);
+    EXPECT_EQ(view().progress, 3);
+    EXPECT_FALSE(game().challengeComplete);
+}
+
 TEST_F(ChallengesInPlay, TheOtherTypesAreJudgedByWhatThePlayLeaves) {
     struct Case {
         int type;

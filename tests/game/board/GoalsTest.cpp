@@ -166,6 +166,17 @@ TEST_F(Blockers, JellyfishThatFillTheTopRowLoseTheLevelWithoutAContinue) {
     }
 }
 
+TEST_F(Blockers, JellyfishThatLeaveNoLineLoseOnlyALevelThatNoClockWouldEnd) {
+    for (const int moves : {20, 0}) {
+        play({{"J------", "-------", "rrr----", "-------", "-------", "-------", "-------", "-------"},
+              {{"moves", moves}, {"time", 10}}});
+        drawLine(*this, straight({0, 2}, 3));
+        awaitReport();
+        EXPECT_EQ(game().ohNo != nullptr, moves > 0);
+        EXPECT_EQ(game().gameTimeOver, moves == 0);
+    }
+}
+
 using TallLevel = BoardTest;
 
 Sketch tall(const std::string& lastRow) {

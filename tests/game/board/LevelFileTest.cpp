@@ -21,6 +21,7 @@ Result<LevelFile> parse(const std::string& elements, std::map<std::string, std::
 }
 
 const std::string kOil = "<dirt posX='1' posY='1'/>";
+const std::string kSuperOil = "<doubleDirt posX='2' posY='1'/>";
 const std::string kShark = "<shark posX='3' posY='3'/>";
 
 TEST(LevelFileCheck, GivesTheReasonForAFileOutsideTheFormat) {
@@ -35,11 +36,9 @@ TEST(LevelFileCheck, GivesTheReasonForAFileOutsideTheFormat) {
         {parse("<shark posX='3' posY='0'/>"), "pen"},
         {parse("<shark/>"), "pen"},
         {parse("<fish conch='1' crown='1'/>"), "both"},
-        {parse(kOil + kOil), "oil slick"},
         {parse(kOil + "<wall posX='1' posY='1'/>"), "oil slick"},
         {parse("<dirt posX='01' posY='1'/>"), "oil slick"},
         {parse("<bathyscaphe posX='1' posY='1' name='a'/>"), "submarine"},
-        {parse("<bathyscaphe name='0'/>"), "submarine"},
         {parse("<bathyscaphe name='a'/><bathyscaphe name='a'/>"), "same name"},
         {parse("<fish posX='1' posY='1'/><redFish count='3' combination='0'/>"), "no goal"},
         {parse("<fish posX='1' posY='1' conch='0'/>"), "no goal"},
@@ -53,11 +52,13 @@ TEST(LevelFileCheck, GivesTheReasonForAFileOutsideTheFormat) {
 
 TEST(LevelFileCheck, GoalAndSentenceEachFollowTheirOwnOrder) {
     const std::string submarines = "<bathyscaphe name='a'/><bathyscaphe name='b'/>";
-    const std::string counted = "<fish crown='4'/><fish conch='9'/><fish crown='3'/>";
+    const std::string counted =
+        "<fish posX='0' posY='2' crown='4'/><fish posX='0' posY='1' conch='9'/>"
+        "<fish posX='0' posY='0' crown='3'/>";
     const std::tuple<Result<LevelFile>, GoalKind, int, std::string> cases[] = {
-        {parse(kOil + "<doubleDirt/>"), GoalKind::Oil, 1, "Clear all the oil slicks!"},
+        {parse(kOil + kSuperOil), GoalKind::Oil, 1, "Clear all the oil slicks!"},
         {parse(kOil, {{"levelScore", "50"}}), GoalKind::Oil, 1, "Collect fish and  reach 50 points!"},
-        {parse("<doubleDirt/>" + submarines), GoalKind::SuperOil, 1, "Clear all the super oil slicks!"},
+        {parse(kSuperOil + submarines), GoalKind::SuperOil, 1, "Clear all the super oil slicks!"},
         {parse(submarines), GoalKind::Submarines, 2, "Bring 2 submarines to the bottom!"},
         {parse(submarines + kShark), GoalKind::Submarines, 2, "Build a shark grating!"},
         {parse(counted + "<blueFish count='5' combination='1'/>"), GoalKind::Collect, 5,
@@ -65,14 +66,34 @@ TEST(LevelFileCheck, GoalAndSentenceEachFollowTheirOwnOrder) {
         {parse("<redFish count='5' combination='1'/><blueFish count='2' combination='4'/>"),
          GoalKind::Collect, 7, "Connect fish in one move and reach points!"},
         {parse(counted), GoalKind::Exotic, 7, "\u0421atch all the exotic fish!"},
-        {parse("<fish conch='2'/>" + counted + kShark), GoalKind::Captured, 11, "Save all the exotic fish!"},
-        {parse("<fish/>" + kShark), GoalKind::Grating, 24, "Build a shark grating!"},
+        {parse("<fish posX='6' posY='7' conch='2'/>" + counted + kShark), GoalKind::Captured, 11,
+         "Save all the exotic fish!"},
+        {parse("<fish posX='0' posY='0'/>" + kShark), GoalKind::Grating, 24, "Build a shark grating!"},
     };
     for (const auto& [level, goal, need, task] : cases) {
         ASSERT_TRUE(level) << task << ": " << level.error();
         EXPECT_EQ(level->goal, goal) << task;
         EXPECT_EQ(level->need, need) << task;
         EXPECT_EQ(level->sentence(), task + "\nYou have 9 moves!");
+    }
+}
+
+TEST(LevelFileCheck, AnIgnoredElementNeitherSpoilsTheFileNorCountsTowardItsGoal) {
+    const std::string offBoard = "<doubleDirt posX='7' posY='1'/><bathyscaphe name='0'/><fish crown='4'/>";
+    const std::string submarine = "<bathyscaphe posX='1' posY='1' name='0'/>";
+    const std::string captured = "<fish posX='1' posY='1' conch='5'/>";
+    const std::string walledIn = "<wall posX='2' posY='2'/><fish posX='2' posY='2' conch='5'/>";
+    const std::tuple<std::string, GoalKind, int> cases[] = {
+        {kOil + kOil, GoalKind::Oil, 1},
+        {kSuperOil + kSuperOil, GoalKind::SuperOil, 1},
+        {submarine + submarine + "<bathyscaphe create='3'/>", GoalKind::Submarines, 2},
+        {captured + captured + walledIn, GoalKind::Captured, 5},
+    };
+    for (const auto& [elements, goal, need] : cases) {
+        const auto level = parse(offBoard + elements);
+        ASSERT_TRUE(level) << elements << ": " << level.error();
+        EXPECT_EQ(level->goal, goal) << elements;
+        EXPECT_EQ(level->need, need) << elements;
     }
 }
 

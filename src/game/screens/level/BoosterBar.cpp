@@ -4,6 +4,7 @@
 #include "game/items/Booster.h"
 #include "game/items/MenuButtons.h"
 #include "game/screens/flow/LevelBeginScreen.h"
+#include "game/screens/level/MoveSearch.h"
 
 namespace quintara {
 namespace {
@@ -20,7 +21,7 @@ void suitToLevel(const LevelFile& file, Booster& addMoves, Booster& addTime, Boo
     addTime.visible = !file.isMovesLevel();
     if (file.has("crab")) crab.unlock();
     if (file.has("medusa")) medusa.unlock();
-    if (file.has("shark") && !file.has("dirt") && !file.has("doubleDirt")) shark.unlock();
+    if (file.has("shark") && file.goal != GoalKind::Oil && file.goal != GoalKind::SuperOil) shark.unlock();
 }
 
 }  // namespace
@@ -124,6 +125,8 @@ void BoosterBar::removeCrab(const Crab& crab) {
 void BoosterBar::makeRod(Animal& fish) {
     spend(SHARK, "Shark booster");
     fish.changeAnimal(AnimalType::CAGE);
+    // The fish may have been part of the only line, and without a move the board would never change again.
+    findMoves(board_);
 }
 
 void BoosterBar::spend(BoosterType type, const char* usedAs) {

@@ -93,7 +93,8 @@ void ChallengeTracker::count(Feat feat, std::optional<AnimalType> colour, int am
     int& counted = rule->inOneMove ? moveCount_ : playCount_;
     counted = saturatingAdd(counted, amount);
     if (rule->need && counted < challenge.getInt(rule->need)) return;
-    if (rule->withinMoves && limit_.movesUsed() > challenge.getInt(rule->withinMoves)) return;
+    const std::optional<int> moves = limit_.movesUsed();
+    if (rule->withinMoves && (!moves || *moves > challenge.getInt(rule->withinMoves))) return;
     if (rule->withinSeconds && limit_.secondsUsed() > challenge.getInt(rule->withinSeconds)) return;
 
     showChallengeComplete();

@@ -28,8 +28,13 @@ AnimalType colourNamed(std::string_view name) {
     return static_cast<AnimalType>(Utils::convertXMLFishType(name));
 }
 
-int countOf(const LevelFile& level, const char* element) {
-    return static_cast<int>(level.xml.children(element).size());
+/// How many cells start with this. Goals go by the board, not by the elements, of which some may be ignored.
+int countOf(const LevelFile& level, bool Cell::*content) {
+    return static_cast<int>(std::ranges::count(level.cells, true, content));
+}
+
+int countSubmarines(const LevelFile& level) {
+    return countOf(level, &Cell::submarine) + static_cast<int>(level.submarineDrops.size());
 }
 
 /// A column or row below `limit`. Only plain decimal text names one: "03" and "+3" do not.
@@ -58,8 +63,8 @@ std::vector<LevelFile::Collect> collectEntries(const Xml& xml) {
 }
 
 /// The goal that the first fish with a counter attribute stands for.
-std::optional<GoalKind> countedFishGoal(const Xml& xml) {
-    for (const Xml& fish : xml.children("fish")) {
+std::optional<GoalKind> countedFishGoal(const LevelFile& level) {
+    for (const Xml& fish : level.placedFish) {
         if (fish.has("conch")) return GoalKind::Captured;
         if (fish.has("crown")) return GoalKind::Exotic;
     }
@@ -101,7 +106,7 @@ Result<> readOccupants(LevelFile& level) {
             }
         }
     }
-    if (countOf(level, "shark") > 1) return Failure{"there is more than one shark"};
+    if (level.xml.children("shark").size() > 1) return Failure{"there is more than one shark"};
     return {};
 }
 
@@ -109,9 +114,9 @@ Result<> readOccupants(LevelFile& level) {
 Result<> readOil(LevelFile& level) {
     for (const Xml& element : level.xml.children("dirt")) {
         Cell* cell = cellOf(level, element);
-        if (!cell || cell->oil || !(cell->hasFish || cell->jellyfish || cell->crab)) {
-            return Failure{fmt::format("an oil slick has no cell of its own to lie in at {},{}",
-                                       element.get("posX"), element.get("posY"))};
+        if (!cell || !(cell->hasFish || cell->jellyfish || cell->crab)) {
+            return Failure{fmt::format("an oil slick has no cell to lie in at {},{}", element.get("posX"),
+                                       element.get("posY"))};
         }
         cell->oil = true;
     }
@@ -132,6 +137,7 @@ Result<> readFish(LevelFile& level) {
         cell->colour = colourNamed(fish.get("type"));
         cell->conch = conch;
         cell->crown = crown;
+        level.placedFish.push_back(fish);
     }
     return {};
 }
@@ -140,12 +146,8 @@ Result<> readSubmarines(LevelFile& level) {
     std::set<std::string> names;
     for (const Xml& element : level.xml.children("bathyscaphe")) {
         const std::string name = element.get("name");
-        const bool scheduled = name != "0";
-        if (scheduled == (cellOf(level, element) != nullptr)) {
-            return Failure{
-                "a submarine must either lie on the board with the name 0, or off it with another"};
-        }
-        if (!scheduled) continue;
+        if (name == "0") continue;
+        if (cellOf(level, element)) return Failure{"a scheduled submarine lies on the board"};
         if (!names.insert(name).second) return Failure{"two scheduled submarines have the same name"};
         level.submarineDrops.push_back(element.getInt("create"));
     }
@@ -154,7 +156,7 @@ Result<> readSubmarines(LevelFile& level) {
 
 void countCountedFish(LevelFile& level) {
     const char* attribute = level.goal == GoalKind::Captured ? "conch" : "crown";
-    for (const Xml& fish : level.xml.children("fish")) {
+    for (const Xml& fish : level.placedFish) {
         if (!fish.has(attribute)) continue;
         ++level.countedFish;
         level.need = saturatingAdd(level.need, std::max(0, fish.getInt(attribute)));
@@ -167,10 +169,10 @@ Result<> readGoal(LevelFile& level) {
         level.need = need;
         return need > 0;
     };
-    if (choose(GoalKind::Oil, countOf(level, "dirt")) ||
-        choose(GoalKind::SuperOil, countOf(level, "doubleDirt")) ||
+    if (choose(GoalKind::Oil, countOf(level, &Cell::oil)) ||
+        choose(GoalKind::SuperOil, countOf(level, &Cell::superOil)) ||
         choose(GoalKind::Score, level.xml.getInt("levelScore")) ||
-        choose(GoalKind::Submarines, countOf(level, "bathyscaphe"))) {
+        choose(GoalKind::Submarines, countSubmarines(level))) {
         return {};
     }
 
@@ -178,7 +180,7 @@ Result<> readGoal(LevelFile& level) {
     if (!level.collect.empty()) {
         level.goal = GoalKind::Collect;
         for (const auto& entry : level.collect) level.need = saturatingAdd(level.need, entry.count);
-    } else if (const auto goal = countedFishGoal(level.xml)) {
+    } else if (const auto goal = countedFishGoal(level)) {
         level.goal = *goal;
         countCountedFish(level);
     } else if (level.has("shark")) {
@@ -207,13 +209,13 @@ std::string task(const LevelFile& level) {
                                           [](const auto& entry) { return entry.combination > 1; });
         return inGroups ? "Connect fish in one move and reach points!" : "Collect all the fish you need!";
     }
-    if (const auto goal = countedFishGoal(xml)) {
+    if (const auto goal = countedFishGoal(level)) {
         return goal == GoalKind::Captured ? "Save all the exotic fish!" : "\u0421atch all the exotic fish!";
     }
-    if (level.has("dirt")) return "Clear all the oil slicks!";
-    if (level.has("doubleDirt")) return "Clear all the super oil slicks!";
+    if (level.goal == GoalKind::Oil) return "Clear all the oil slicks!";
+    if (level.goal == GoalKind::SuperOil) return "Clear all the super oil slicks!";
     if (level.has("shark")) return "Build a shark grating!";
-    return fmt::format("Bring {} submarines to the bottom!", countOf(level, "bathyscaphe"));
+    return fmt::format("Bring {} submarines to the bottom!", countSubmarines(level));
 }
 
 }  // namespace
@@ -232,8 +234,7 @@ Result<LevelFile> LevelFile::parse(std::string_view text) {
 }
 
 bool LevelFile::hasFishWith(const char* attribute) const {
-    const auto fish = xml.children("fish");
-    return std::any_of(fish.begin(), fish.end(), [&](const Xml& one) { return one.has(attribute); });
+    return std::ranges::any_of(placedFish, [&](const Xml& fish) { return fish.has(attribute); });
 }
 
 std::string LevelFile::sentence() const {

@@ -53,6 +53,7 @@ struct LevelFile {
     std::array<int, 3> starScores{};
     std::vector<AnimalType> drawSet;  ///< What new pieces are drawn from; never empty.
     std::vector<Cell> cells;          ///< Row by row from the top.
+    std::vector<Xml> placedFish;      ///< The `fish` elements that are not ignored, in the order of the file.
     /// For each submarine that is not there at the start: the moves or seconds after which it is due.
     std::vector<int> submarineDrops;
 
@@ -65,7 +66,7 @@ struct LevelFile {
     bool isTall() const { return height > kWindowRows; }
     /// Whether the file holds an element of that name, on the board or not.
     bool has(const char* element) const { return static_cast<bool>(xml.child(element)); }
-    /// Whether any `fish` element has that attribute.
+    /// Whether any of `placedFish` has that attribute.
     bool hasFishWith(const char* attribute) const;
     /// The task and the limit, as the pre-level panel words them.
     std::string sentence() const;

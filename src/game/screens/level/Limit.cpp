@@ -30,7 +30,6 @@ Limit::Limit(Sprite& screen, const Hud& hud, const LevelFile& file, PlayState& s
 }
 
 void Limit::changeMoves() {
-    ++lines_;
     if (!file_.isMovesLevel()) return;
     add(-1);
     if (left() == kWarningMoves) warn(textures().movesEnd, "move_warning");
@@ -50,8 +49,9 @@ void Limit::add(int amount) {
     refreshTime();
 }
 
-int Limit::movesUsed() const {
-    return file_.isMovesLevel() ? saturatingSubtract(file_.moves, left()) : lines_;
+std::optional<int> Limit::movesUsed() const {
+    if (!file_.isMovesLevel()) return std::nullopt;
+    return saturatingSubtract(file_.moves, left());
 }
 
 int Limit::secondsUsed() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/Timer.h"
 #include "game/screens/level/Hud.h"
 #include "game/screens/level/LevelFile.h"
@@ -21,8 +23,8 @@ public:
     int left() const;
     void add(int amount);
 
-    /// Boosters and continues lower these. A time level has used as many moves as lines were resolved.
-    int movesUsed() const;
+    /// Boosters and continues lower these. A time level counts no moves.
+    std::optional<int> movesUsed() const;
     int secondsUsed() const;
 
     /// The clock runs while none of these holds it. Once let go, it has a full second to its next tick.
@@ -44,7 +46,6 @@ private:
     TextField& count_;
     Timer timer_;
     std::array<bool, 3> held_{true, false, false};  ///< By Hold.
-    int lines_ = 0;
 };
 
 }  // namespace quintara

@@ -23,8 +23,11 @@ constexpr Color kCounterText = 0x332113;
 }  // namespace
 
 void LineDrawing::begin(const Animal& fish) {
+    // A scrolled window stands on whole pixels, and may show a sliver of the row below it.
+    Row* cell = board_.findRowInCurrentRows(fish.posX, fish.posY);
+    if (!cell) return;
     playSFX("fish_click");
-    stepForward(board_.cellOf(fish));
+    stepForward(*cell);
     showPreviews();
 }
 

@@ -23,7 +23,7 @@ Play::Play(Sprite& screen, PlayState& state, int level, LevelFile file, double b
     });
     afterMove_.settled.listen(screen, [this] {
         tutorial_.endIfStuck();
-        jellyfish_.checkChoked();
+        if (file_.isMovesLevel()) jellyfish_.checkChoked();
         finishGame();
     });
 }

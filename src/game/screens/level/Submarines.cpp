@@ -9,7 +9,7 @@ constexpr int kArrivalScore = 5000;
 
 bool Submarines::takeDueDrop() {
     if (file_.goal != GoalKind::Submarines) return false;
-    const int used = file_.isMovesLevel() ? limit_.movesUsed() : limit_.secondsUsed();
+    const int used = limit_.movesUsed().value_or(limit_.secondsUsed());
     const auto due = std::ranges::find_if(drops_, [used](int create) { return create <= used; });
     if (due == drops_.end()) return false;
     drops_.erase(due);
