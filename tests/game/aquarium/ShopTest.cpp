@@ -171,11 +171,13 @@ TEST_F(AquariumShop, PricesAreTheSavedOptionsOrElseThoseOfTheFirstRun) {
     editSave([](const Xml& prefs) {
         prefs.child("options").find("option", "type", "red_fish_selk").set("value", 7);
         prefs.child("options").find("option", "type", "blue_fish_selk").set("type", "gone");
+        prefs.child("options").find("option", "type", "green_fish_selk").set("value", -500);
     });
     enter();
     buyShopItem(*this, "redFish");
     buyShopItem(*this, "blueFish");
-    EXPECT_EQ(savedPlayer().getInt("gems"), 150 - 7 - 76);
+    buyShopItem(*this, "greenFish");
+    EXPECT_EQ(savedPlayer().getInt("gems"), 150 - 7 - 76) << "and no price pays the buyer";
 }
 
 TEST_F(AquariumShop, ADamagedFileDoesNotSwallowAPurchase) {

@@ -1,7 +1,6 @@
 #include "game/screens/aquarium/TankItems.h"
 
 #include "engine/core/Numbers.h"
-#include "game/consts/DefaultPrefs.h"
 #include "game/consts/Prefs.h"
 #include "game/tools/Services.h"
 
@@ -50,11 +49,7 @@ const char* catalogueElement(ItemKind kind) {
 }  // namespace
 
 int TankItem::price() const {
-    const auto optionIn = [this](const Xml& prefs) {
-        return prefs.child("options").find("option", "type", priceOption);
-    };
-    const Xml option = optionIn(Prefs::prefsXML);
-    return (option ? option : optionIn(defaultPrefs())).getInt("value");
+    return Prefs::option(priceOption);
 }
 
 int TankItem::owned() const {
@@ -65,9 +60,7 @@ int TankItem::owned() const {
 
 void TankItem::addOwned() const {
     // Counting on from `owned`, not from the text, so that a damaged file cannot swallow a purchase.
-    Xml holdings = Prefs::player().child(kHoldings);
-    if (!holdings) holdings = Prefs::player().append(kHoldings);
-    holdings.set(type, isFish() ? saturatingAdd(owned(), 1) : 1);
+    Prefs::player().child(kHoldings).set(type, isFish() ? saturatingAdd(owned(), 1) : 1);
 }
 
 std::span<const TankItem> tankItems() {

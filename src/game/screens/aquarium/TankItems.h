@@ -38,8 +38,7 @@ struct TankItem {
     Frames UITextures::*turn = nullptr;  ///< Of a fish, from facing left to facing right.
 
     bool isFish() const { return kind == ItemKind::Fishes; }
-    /// In gems. Where the saved options lack it, the price of the first run.
-    int price() const;
+    int price() const;  ///< In gems.
     /// How many the player has: never negative, and 1 at most of a decoration.
     int owned() const;
     /// Gives the player one more, in the document in memory.
