@@ -185,10 +185,12 @@ void GameResultScreen::showResultAnims() {
 }
 
 void GameResultScreen::popStars() {
+    if (prize_.stars == 0) return;  // A loss has no star row at all.
+    // Measured first, since a star has its starting size as soon as its tween is made.
+    const std::array startWidths = {2 * stars_[0]->width(), 2 * stars_[1]->width(), 3 * stars_[1]->width()};
     for (int i = 0; i < prize_.stars; ++i) {
         Image& star = *stars_[i];
-        const double size = i + 1 < Victory::kMostStars ? 2 * star.width() : 3 * stars_[1]->width();
-        const double scale = size / star.texture.width;
+        const double scale = startWidths.at(i) / star.texture.width;
         tweens()
             .from(star, kStarSeconds, {.scaleX = scale, .scaleY = scale})
             .delay(i * kStarIntervalSeconds)
