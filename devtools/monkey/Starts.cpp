@@ -5,8 +5,8 @@
 #include "devserver/People.h"
 #include "devserver/Routes.h"
 #include "game/consts/Prefs.h"
-#include "game/rules/ChallengeRecords.h"
 #include "game/rules/Energy.h"
+#include "game/rules/Keys.h"
 #include "game/screens/aquarium/Cups.h"
 #include "game/social/SocialFlow.h"
 #include "harness/AquariumPlay.h"
@@ -62,7 +62,7 @@ void prepareSomePlayer(GameDriver& game, Dice& dice) {
         prepareEnergy(game, energy, dice.upTo(kLongestCountdownSeconds));
     }
     game.setSaved("gems", std::to_string(dice.oneOf({0, 70, 400, 20'000, std::numeric_limits<int>::max()})));
-    game.setSaved("keys", std::to_string(dice.upTo(ChallengeRecords::kKeysPerChest - 1)));
+    game.setSaved("keys", std::to_string(dice.upTo(Keys::kKeysPerChest - 1)));
     if (dice.chance(0.3)) {
         game.credentials.token = dice.oneOf({kDevelopmentToken, "expired"});
         game.setSaved("fb", SocialFlow::kTokenMarker);

@@ -80,8 +80,6 @@ public:
 
     Screens currentScreen = Screens::NONE;
     int currentLevel = 1;  ///< Being played, or about to be.
-    /// The application is about to end. What listeners change in the saved document is saved.
-    Signal<> quitting;
 
     /// Logs an analytics event where analytics is supported. The player's id comes before `parameters`, under
     /// the name `idName`.

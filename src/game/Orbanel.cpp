@@ -5,6 +5,7 @@
 #include "game/consts/DefaultPrefs.h"
 #include "game/consts/Prefs.h"
 #include "game/rules/Energy.h"
+#include "game/rules/Keys.h"
 #include "game/screens/Look.h"
 #include "game/screens/Splash.h"
 #include "game/tools/LoadingAllAtfs.h"
@@ -75,7 +76,7 @@ void Orbanel::activate() {
 }
 
 void Orbanel::quit() {
-    if (state_ != State::Starting && main_->quitting.emit()) Prefs::save();
+    if (state_ != State::Starting && Keys::endAward()) Prefs::save();
 }
 
 Result<> Orbanel::loadFonts() {
@@ -129,6 +130,7 @@ void Orbanel::onLoadXML(const Result<Bytes>& file) {
 
     Prefs::prefsXML = *saved;
     readSoundGates();
+    Keys::endAward();  // The last run may have been killed during one. The catch-up saves.
     Energy::checkLifeRefill();
     loadAtlases();
 }

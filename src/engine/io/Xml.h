@@ -39,6 +39,7 @@ public:
     void setFlag(const char* attribute, bool value) const { set(attribute, value ? "true" : "false"); }
     /// Raises a number by `amount`, or lowers it, stopping at the ends of an int.
     void increase(const char* attribute, int amount) const;
+    void remove(const char* attribute) const { node_.remove_attribute(attribute); }
 
     std::string text() const { return node_.text().get(); }
     void setText(const std::string& text) const;

@@ -1,12 +1,11 @@
 #include "game/items/KeySlots.h"
 
-#include "game/consts/Prefs.h"
-#include "game/rules/ChallengeRecords.h"
+#include "game/rules/Keys.h"
 #include "game/screens/Look.h"
 
 namespace quintara {
 
-using ChallengeRecords::kKeysPerChest;
+using Keys::kKeysPerChest;
 
 void KeySlots::onAddedToStage() {
     constexpr double kPitch = 1.18;  // slot widths
@@ -21,14 +20,13 @@ void KeySlots::onAddedToStage() {
 }
 
 void KeySlots::refresh() {
-    const int held = Prefs::player().getInt("keys");
     for (int i = 0; i < kKeysPerChest; ++i) {
-        slots_[i]->texture = i < held ? textures().keyIcon : textures().iconKeyGoldDeactive;
+        slots_[i]->texture = i < Keys::held() ? textures().keyIcon : textures().iconKeyGoldDeactive;
     }
 }
 
 Rect KeySlots::slotBounds(int index) const {
-    return matrix().apply(slots_[std::clamp(index, 0, kKeysPerChest - 1)]->bounds());
+    return matrix().apply(slots_.at(index)->bounds());
 }
 
 void KeySlots::placeChest(DisplayObject& chest, double height) const {

@@ -7,10 +7,6 @@
 /// in its `info`, with `type`, `keyCount` and `param1` to `param3`.
 namespace quintara::ChallengeRecords {
 
-/// The keys that open the chest, and the gems in it.
-constexpr int kKeysPerChest = 5;
-constexpr int kChestGems = 20;
-
 /// Null for a level without a challenge.
 Xml challengeOf(const Xml& level);
 /// Whether the level has a challenge that is still to be done.

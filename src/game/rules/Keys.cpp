@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "game/consts/Prefs.h"
-#include "game/rules/ChallengeRecords.h"
 
 namespace quintara::Keys {
+namespace {
 
-using ChallengeRecords::kChestGems;
-using ChallengeRecords::kKeysPerChest;
+constexpr const char* kDue = "keysDue";
+/// The award cannot be left before its last key, so a damaged record must not make it endless.
+constexpr int kMostDue = 99;
+
+}  // namespace
 
 int held() {
     return std::clamp(Prefs::player().getInt("keys"), 0, kKeysPerChest);
@@ -18,21 +21,29 @@ bool isChestDue() {
     return held() == kKeysPerChest;
 }
 
-void add() {
-    Prefs::player().set("keys", held() + 1);
-}
-
 void payChest() {
     Prefs::addGems(kChestGems);
     Prefs::player().set("keys", 0);
 }
 
-void credit(int count) {
-    if (isChestDue()) payChest();
-    for (int key = 0; key < count; ++key) {
-        add();
-        if (isChestDue()) payChest();
-    }
+void beginAward(int count) {
+    Prefs::player().set(kDue, count);
+}
+
+int due() {
+    return std::clamp(Prefs::player().getInt(kDue), 0, kMostDue);
+}
+
+void land() {
+    Prefs::player().set(kDue, due() - 1);
+    Prefs::player().set("keys", held() + 1);
+}
+
+bool endAward() {
+    if (!Prefs::player().has(kDue)) return false;
+    while (isChestDue() || due() > 0) isChestDue() ? payChest() : land();
+    Prefs::player().remove(kDue);
+    return true;
 }
 
 }  // namespace quintara::Keys

@@ -6,6 +6,7 @@
 #include "game/rules/Areas.h"
 #include "game/rules/ChallengeRecords.h"
 #include "game/rules/Energy.h"
+#include "game/rules/Keys.h"
 #include "game/rules/Progress.h"
 
 namespace quintara::Victory {
@@ -43,7 +44,10 @@ Prize record(const Play& play) {
     Prize prize{.stars = starsOf(play)};
 
     prize.challengeDone = isChallengeDone(play, prize.stars);
-    if (prize.challengeDone) level.setFlag("challengeDone", true);
+    if (prize.challengeDone) {
+        level.setFlag("challengeDone", true);
+        Keys::beginAward(ChallengeRecords::keyCount(ChallengeRecords::challengeOf(level)));
+    }
 
     if (prize.stars > level.getInt("star")) level.set("star", prize.stars);
     if (prize.stars > 0) {

@@ -24,7 +24,7 @@ struct Prize {
     int stars = 0;  ///< Of this play.
     int gems = 0;
     bool beatEarlierBest = false;  ///< Never so for a level's first win.
-    bool challengeDone = false;    ///< Its keys are still to be awarded.
+    bool challengeDone = false;    ///< Its keys are then due.
 };
 
 /// Writes the win into the saved document, and saves once.

@@ -125,18 +125,50 @@ TEST_F(KeyAward, TheFifthKeyOpensTheChestAndTheRestStartOver) {
     }
 }
 
-TEST_F(KeyAward, QuittingAtAnyMomentCreditsExactlyWhatIsDue) {
-    // In the first flight, the second, with the chest opening, under its popup, and after it.
-    for (const double seconds : {0.1, 0.7, 1.3, 4.0, -1.0}) {
-        SCOPED_TRACE(seconds);
-        prepare(ChallengeType::WIN_LEVEL, 0, 3, 3);
-        winUpToTheAward();
-        if (seconds < 0) acceptChest(*this);
-        wait(std::abs(seconds));
-        quit();
-        EXPECT_EQ(savedNumber("keys"), 1);
-        EXPECT_EQ(savedNumber("gems"), kGems + kStarGems + kChestGems);
+TEST_F(KeyAward, ARunThatEndsAtAnyMomentOfItIsCreditedExactlyWhatIsDue) {
+    enum Ending { Quit, Crash, KilledInBackground };
+    struct Moment {
+        int earned;
+        bool afterTheChest;
+        double seconds;
+    };
+    // In the first flight and the second, with the chest opening before the last key or after it, under its
+    // popup, in the flight after that, and at the end.
+    for (const auto [earned, afterTheChest, seconds] : {Moment{3, false, 0.1},
+                                                        {3, false, 0.7},
+                                                        {3, false, 1.3},
+                                                        {2, false, 1.3},
+                                                        {3, false, 4},
+                                                        {3, true, 0.1},
+                                                        {3, true, 1}}) {
+        for (const Ending ending : {Quit, Crash, KilledInBackground}) {
+            SCOPED_TRACE(testing::Message() << earned << " keys, " << seconds << " s, ending " << ending);
+            prepare(ChallengeType::WIN_LEVEL, 0, earned, 3);
+            winUpToTheAward();
+            if (afterTheChest) acceptChest(*this);
+            wait(seconds);
+            if (ending == KilledInBackground) application().deactivate();
+            ending == Quit ? quit() : kill();
+
+            for (int starts = 0; starts < 2; ++starts) {
+                if (ending != Quit || starts > 0) start();
+                kill();
+                EXPECT_EQ(savedNumber("keys"), earned - 2);
+                EXPECT_EQ(savedNumber("gems"), kGems + kStarGems + kChestGems);
+            }
+        }
     }
+}
+
+TEST_F(KeyAward, GoesOnAfterAStayInTheBackground) {
+    prepare(ChallengeType::WIN_LEVEL, 0, 3);
+    winUpToTheAward();
+    wait(0.7);
+    background(60);
+    EXPECT_EQ(savedNumber("keys"), 1);
+    acceptKeys(*this);
+    EXPECT_EQ(savedNumber("keys"), 3);
+    EXPECT_FALSE(savedPlayer().has("keysDue"));
 }
 
 }  // namespace

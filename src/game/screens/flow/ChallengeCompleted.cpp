@@ -13,19 +13,15 @@ namespace {
 constexpr double kKeyFlightSeconds = 0.5;
 constexpr double kChestHoldSeconds = 0.5;
 constexpr double kSlideSeconds = 1;
-/// The award cannot be left before its last key, so a damaged record must not make it endless.
-constexpr int kMostKeys = 99;
 /// What analytics is told a chest is worth.
 constexpr int kReportedChestGems = 10;
 
 }  // namespace
 
 void ChallengeCompleted::onAddedToStage() {
-    Main& main = Main::root();
+    const Main& main = Main::root();
     currentLevel_ = main.currentLevel;
     const Xml level = Prefs::level(currentLevel_);
-    const Xml challenge = ChallengeRecords::challengeOf(level);
-    keysDue_ = std::min(ChallengeRecords::keyCount(challenge), kMostKeys);
 
     playSFX("open_windows");
     openPanel(textures().levelCompleteBgTexture, 1);
@@ -37,15 +33,12 @@ void ChallengeCompleted::onAddedToStage() {
                                     ChallengeBar::heightForWidth(0.84 * panel.width));
     bar_->place(panel.at(0.5, 0.25), 0.5, 0);
     addKeysAndChest();
-
-    // The challenge is saved as done already, and could never earn these keys again.
-    main.quitting.listen(*this, [this] { Keys::credit(std::exchange(keysDue_, 0)); });
     continueKeys();
 
-    const bool firstKeyOpensChest = Keys::held() + 1 == ChallengeRecords::kKeysPerChest;
+    const bool firstKeyOpensChest = Keys::held() + 1 == Keys::kKeysPerChest;
     main.logEvent("Challenge Completed",
                   {{"LevelNumber", std::to_string(currentLevel_)},
-                   {"KeysEarned", challenge.get("keyCount")},
+                   {"KeysEarned", ChallengeRecords::challengeOf(level).get("keyCount")},
                    {"GemsEarned", std::to_string(firstKeyOpensChest ? kReportedChestGems : 0)}},
                   "UserdID");
 }
@@ -63,7 +56,7 @@ void ChallengeCompleted::addKeysAndChest() {
 void ChallengeCompleted::continueKeys() {
     if (Keys::isChestDue()) {
         chest_->play();
-    } else if (keysDue_ > 0) {
+    } else if (Keys::due() > 0) {
         addGoldKey();
     } else {
         removeChallengeAndNew();
@@ -71,7 +64,7 @@ void ChallengeCompleted::continueKeys() {
 }
 
 void ChallengeCompleted::addGoldKey() {
-    bar_->showKeyCount(keysDue_ - 1);
+    bar_->showKeyCount(Keys::due() - 1);
     const Rect from = bar_->matrix().apply(bar_->keyBounds());
     const Rect slot = slots_->slotBounds(Keys::held());
     auto& key = addImageOfHeight(*body, textures().keyIcon, from.height);
@@ -80,8 +73,7 @@ void ChallengeCompleted::addGoldKey() {
         .to(key, kKeyFlightSeconds, {.x = slot.x, .y = slot.y, .width = slot.width, .height = slot.height})
         .onComplete([this, &key] {
             key.dispose();
-            --keysDue_;
-            Keys::add();
+            Keys::land();
             slots_->refresh();
             continueKeys();
         });
@@ -101,6 +93,7 @@ void ChallengeCompleted::removeChallengeAndNew() {
         tweens().from(next, kSlideSeconds, {.x = bar_->x - bar_->width()});
         tweens().to(*bar_, kSlideSeconds, {.x = bar_->x + stageWidth()});
     }
+    Keys::endAward();
     Prefs::save();
     okBtn->greyscale = false;
     okBtn->touchable = true;

@@ -27,7 +27,6 @@ private:
     void removeChallengeAndNew();
 
     int currentLevel_ = 0;
-    int keysDue_ = 0;  ///< Those that have not landed yet.
     ChallengeBar* bar_ = nullptr;
     KeySlots* slots_ = nullptr;
     MovieClip* chest_ = nullptr;
