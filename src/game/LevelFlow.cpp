@@ -79,7 +79,7 @@ void LevelFlow::onGameComplete() {
         showResult();
     } else {
         main_.showOutMovesMessageScreen(game.movesLeftText ? OutType::MOVES : OutType::TIME);
-        main_.outMovesMessageScreen->completed.once(*this, [this] { offerToContinue(); });
+        main_.outMovesMessageScreen->completed.once(*this, [this] { onOutAnimsComplete(); });
     }
 }
 
@@ -98,13 +98,15 @@ void LevelFlow::onGameMessageComplete() {
     showResult();
 }
 
-void LevelFlow::offerToContinue() {
+void LevelFlow::onOutAnimsComplete() {
     main_.showContinuePlaying(main_.outMovesMessageScreen->type);
     main_.closeOutMovesMessageScreen();
-    main_.continuePlayingScreen->completed.once(*this, [this] {
-        main_.closeContinuePlaying();
-        showResult();
-    });
+    main_.continuePlayingScreen->completed.once(*this, [this] { completeContinuePlaying(); });
+}
+
+void LevelFlow::completeContinuePlaying() {
+    main_.closeContinuePlaying();
+    showResult();
 }
 
 void LevelFlow::buyContinue() {

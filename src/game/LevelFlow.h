@@ -40,7 +40,10 @@ private:
     void onGameComplete();
     void judgeMovesChallenge();
     void onGameMessageComplete();
-    void offerToContinue();
+    /// The banner is over, and the offer follows.
+    void onOutAnimsComplete();
+    /// The offer was declined.
+    void completeContinuePlaying();
     void resumeWithExtra();
     void showResult();
     /// Counts a result panel, and shows an advertisement for every third.

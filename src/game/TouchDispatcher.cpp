@@ -34,10 +34,10 @@ TouchDispatcher::TouchDispatcher(Main& main) {
     on(main.noInetScreen, &NoInternetScreen::tryBtn, [&] { main.closeNoInternetScreen(); });
 
     // Cup popup
-    on(main.congratulationChallenge, &CongratulationChallenge::closeBtn,
-       [&] { main.closeCongratulationChallenge(); });
     on(main.congratulationChallenge, &CongratulationChallenge::shareBtn,
        [&] { main.shareOnFacebook(main.congratulationChallenge->type); });
+    on(main.congratulationChallenge, &CongratulationChallenge::closeBtn,
+       [&] { main.closeCongratulationChallenge(); });
 
     // News
     on(main.newsScreen, &News::backBtn, [&] { main.closeNewsScreen(); });

@@ -4,13 +4,6 @@
 #include "game/consts/Prefs.h"
 
 namespace quintara::Progress {
-namespace {
-
-bool isOpen(const Xml& record) {
-    return record.get("type") != "close";
-}
-
-}  // namespace
 
 int totalStars() {
     int total = 0;
@@ -20,6 +13,10 @@ int totalStars() {
 
 bool isWon(int level) {
     return Prefs::level(level).getInt("highScore") != 0;
+}
+
+bool isOpen(const Xml& record) {
+    return record.get("type") != "close";
 }
 
 bool isOpen(int level) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/io/Xml.h"
+
 /// The player's way through the levels, as the level records of the saved document hold it.
 namespace quintara::Progress {
 
@@ -7,6 +9,7 @@ namespace quintara::Progress {
 int totalStars();
 
 bool isWon(int level);
+bool isOpen(const Xml& record);
 bool isOpen(int level);
 /// In memory only. A level that does not exist is ignored.
 void open(int level);

@@ -80,7 +80,7 @@ TEST_F(AquariumControls, TheMetersShowTheCountsForAWhileAndInfoWaitsForThem) {
     togglePopOut(*this, screen().menu);
     tap(screen().infoBtn);
     wait(2);
-    const Meters& meters = *screen().meters;
+    const Meters& meters = *screen().beautyContainer;
     EXPECT_NEAR(meters.fraction(ItemKind::Fishes), 1, 1e-9);
     EXPECT_NEAR(meters.fraction(ItemKind::Beauty), 3.0 / 7, 1e-9);
     EXPECT_NEAR(meters.fraction(ItemKind::Comfort), 1.0 / 7, 1e-9);
@@ -222,7 +222,7 @@ TEST(AquariumLayout, AllGroupsOpenAtOnceAndAllOrnamentsFitEveryScreen) {
         for (const auto& ornament : s.tank->beatyContainer->children()) {
             EXPECT_TRUE(isOnStage(*ornament)) << ornament->name;
         }
-        EXPECT_TRUE(isOnStage(*s.meters));
+        EXPECT_TRUE(isOnStage(*s.beautyContainer));
     }
 }
 

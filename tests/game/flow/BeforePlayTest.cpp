@@ -43,6 +43,42 @@ TEST_F(BeforePlay, ClosingCostsNothingAndPlayCostsOneEnergy) {
     EXPECT_EQ(savedPlayer().getInt64("refillLifeDate"), pressedAt) << "a running countdown is not restarted";
 }
 
+TEST_F(BeforePlay, TheChallengeIsNewUntilPlayedAndArmedUntilDone) {
+    constexpr int kLevelWithChallenge = 6;
+    struct Case {
+        bool firstPlay, done;
+        std::string_view bubble;
+    };
+    for (const Case& test : {Case{true, false, "NEW"}, {false, false, "LVL"}, {false, true, "tick"}}) {
+        SCOPED_TRACE(test.bubble);
+        startOver();
+        editLevel(
+            [&](const Xml& record) {
+                record.setFlag("firstPlay", test.firstPlay);
+                record.setFlag("challengeDone", test.done);
+            },
+            kLevelWithChallenge);
+        open({}, kLevelWithChallenge);
+        EXPECT_TRUE(shows("Beat any Level", &panel()));
+        for (const char* word : {"NEW", "LVL"}) EXPECT_EQ(shows(word, &panel()), word == test.bubble);
+        EXPECT_EQ(countPictures(panel(), textures().checkmark), test.done ? 1 : 0);
+        EXPECT_EQ(static_cast<bool>(game().challengeXML), !test.done);
+    }
+
+    open();
+    EXPECT_FALSE(shows("CHALLENGES") || game().challengeXML);
+}
+
+TEST_F(BeforePlay, TheCountdownRunsOnThePanelAndItsEnergyCanBePlayedAtOnce) {
+    prepareEnergy(*this, 0, 30 * 60 - 20);
+    open();
+    waitUntil([&] { return shows("+1 in 00:01", &panel()); }, 20);
+    waitUntil([&] { return shows("+1 in 30:00", &panel()); }, 1.1);
+    EXPECT_EQ(savedNumber("life"), 1);
+    pressPlay(*this);
+    EXPECT_EQ(savedNumber("life"), 0);
+}
+
 TEST_F(BeforePlay, WithoutEnergyPlayOffersARefillAndThePanelStays) {
     setSaved("life", "0");
     setSaved("refillLifeDate", std::to_string(device.wallClockMs() / 1000));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameTest.h"
+#include "Pictures.h"
 #include "game/consts/DefaultPrefs.h"
 #include "game/consts/Prefs.h"
 #include "game/screens/flow/GameResultScreen.h"

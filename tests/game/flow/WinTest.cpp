@@ -5,24 +5,15 @@
 namespace quintara {
 namespace {
 
+using testing::DoubleNear;
 using testing::ElementsAre;
 using testing::Pair;
+using testing::Pointwise;
 
 class Win : public FlowTest {
 protected:
     /// How many pictures of that texture show on the result panel.
     int shown(const Texture& texture) const { return countPictures(result(), texture); }
-
-private:
-    static int countPictures(const DisplayObject& object, const Texture& texture) {
-        if (!object.visible) return 0;
-        if (const auto* image = dynamic_cast<const Image*>(&object)) return image->texture == texture ? 1 : 0;
-        int count = 0;
-        if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
-            for (const auto& child : sprite->children()) count += countPictures(*child, texture);
-        }
-        return count;
-    }
 };
 
 TEST_F(Win, PaysByTheStarsOfThePlayAndOpensTheNextLevel) {
@@ -59,6 +50,25 @@ TEST_F(Win, PaysByTheStarsOfThePlayAndOpensTheNextLevel) {
                 ElementsAre(Pair("UserID", ""), Pair("LevelNumber", "8"), Pair("Result", "Win"),
                             Pair("Score", "600"), Pair("Stars", "3"), Pair("NumberOfMovesLeft", "0"),
                             Pair("EnergyBalanceInBank", "5"), Pair("GemsBalanceInBank", "161")));
+}
+
+TEST_F(Win, TheStarsPopInOneAfterTheOtherEachFromALargerCopy) {
+    play(kThreeStars);
+    makeMove(*this);
+    waitUntil([&]() -> bool { return main().gameResultScreen; });
+
+    std::vector<const Image*> stars;
+    std::vector<double> waits, firstWidths;
+    for (const Texture& star : {textures().star1Texture, textures().star2Texture, textures().star3Texture}) {
+        waits.push_back(waitUntil([&] { return shown(star) == 1; }));
+        stars.push_back(picturesOf(result(), star).front());
+        firstWidths.push_back(stars.back()->width());
+    }
+    wait(0.3);
+    EXPECT_THAT(waits, Pointwise(DoubleNear(0.05), {0.5, 0.3, 0.3}));
+    EXPECT_NEAR(firstWidths[0] / stars[0]->width(), 2, 0.3);
+    EXPECT_NEAR(firstWidths[1] / stars[1]->width(), 2, 0.3);
+    EXPECT_NEAR(firstWidths[2] / stars[1]->width(), 3, 0.3);
 }
 
 TEST_F(Win, AReplayPaysAgainAndOnlyRaisesTheRecords) {

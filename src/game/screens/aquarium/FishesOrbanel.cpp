@@ -25,7 +25,7 @@ void FishesOrbanel::onAddedToStage() {
     addGemBar();
     addTopControls();
     addBottomControls();
-    meters = &add<Meters>();
+    beautyContainer = &add<Meters>();
     shop = &add<Shop>(shopKinds->plate->y);
     tank->stock(eyeBtn->bounds());
 
@@ -102,7 +102,7 @@ void FishesOrbanel::logVisit() const {
 }
 
 void FishesOrbanel::onTap(const TouchEvent& tap) {
-    if (removedUI_) return setControlsHidden(false);
+    if (removedUI_) return addUI();
     if (tap.isOn(fishesIconBtn)) return shop->toggle(ItemKind::Fishes);
     if (tap.isOn(comfortIconBtn)) return shop->toggle(ItemKind::Comfort);
     if (tap.isOn(beautyIconBtn)) return shop->toggle(ItemKind::Beauty);
@@ -110,7 +110,7 @@ void FishesOrbanel::onTap(const TouchEvent& tap) {
     if (tap.isOn(shopKinds->plate)) return toggleShopKinds();
     if (tap.isOn(tankChooser->plate)) return tankChooser->toggle();
     if (tap.isOn(menu->plate)) return menu->toggle();
-    if (tap.isOn(eyeBtn)) return setControlsHidden(true);
+    if (tap.isOn(eyeBtn)) return removeUI();
     if (tap.isOn(tank2Btn) || tap.isOn(tank3Btn)) return Main::root().showMessage();
     shop->onTap(tap);
 }
@@ -129,24 +129,32 @@ void FishesOrbanel::toggleShopKinds() {
 
 void FishesOrbanel::showMeters() {
     if (bottomContainer->alpha != 1) return;
-    meters->drawBars(*tank);
+    beautyContainer->drawBars(*tank);
     fade(*bottomContainer, false);
-    fade(*meters, true);
+    fade(*beautyContainer, true);
     metersEnd_.cancel();
     metersEnd_ = tweens().after(*this, kMetersSeconds, [this] {
         fade(*bottomContainer, !removedUI_);
-        fade(*meters, false);
+        fade(*beautyContainer, false);
     });
     shop->closeShop();
 }
 
-void FishesOrbanel::setControlsHidden(bool hidden) {
-    removedUI_ = hidden;
-    eyeBtn->touchable = !hidden;
-    if (hidden) shop->closeShop();
+void FishesOrbanel::removeUI() {
+    shop->closeShop();
+    showControls(false);
+}
+
+void FishesOrbanel::addUI() {
+    showControls(true);
+}
+
+void FishesOrbanel::showControls(bool shown) {
+    removedUI_ = !shown;
+    eyeBtn->touchable = shown;
     for (Sprite* control :
          std::array<Sprite*, 5>{bottomContainer, eyeBtn, playBtn, rubinBar_, tank->comfortContainer}) {
-        fade(*control, !hidden);
+        fade(*control, shown);
     }
 }
 

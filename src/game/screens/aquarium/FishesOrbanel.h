@@ -34,7 +34,7 @@ public:
     MenuButtons* comfortIconBtn = nullptr;
     MenuButtons* fishesIconBtn = nullptr;
 
-    Meters* meters = nullptr;
+    Meters* beautyContainer = nullptr;  ///< All three meters.
     Shop* shop = nullptr;
 
     /// Copies the saved gems into the gem bar.
@@ -54,7 +54,10 @@ private:
     void onBought(const TankItem& item);
     void toggleShopKinds();
     void showMeters();
-    void setControlsHidden(bool hidden);
+    /// The eye hides the controls, and the next tap brings them back.
+    void removeUI();
+    void addUI();
+    void showControls(bool shown);
     void fade(DisplayObject& object, bool shown);
 
     Sprite* rubinBar_ = nullptr;

@@ -99,8 +99,7 @@ void Tank::stock(const Rect& eyeButton) {
     for (const TankItem& item : tankItems()) {
         if (const int owned = item.owned()) put(item, owned);
     }
-    playBoobs();
-    for (std::size_t i = 0; i < kBubbles; ++i) createBubble();
+    startCreateBubble();
 }
 
 void Tank::addDecorations(const Rect& eyeButton) {
@@ -129,9 +128,18 @@ void Tank::put(const TankItem& item, int number) {
         decorations_.at(&item)->visible = true;
         return;
     }
+    blueFishPlaying(item, number);
+}
+
+void Tank::blueFishPlaying(const TankItem& fish, int number) {
     for (int i = 0; i < number && fishesContainer->children().size() < kMostSwimmingFish; ++i) {
-        fishesContainer->add<SwimmingFish>(item);
+        fishesContainer->add<SwimmingFish>(fish);
     }
+}
+
+void Tank::startCreateBubble() {
+    playBoobs();
+    for (std::size_t i = 0; i < kBubbles; ++i) createBubble();
 }
 
 void Tank::createBubble() {

@@ -37,6 +37,9 @@ private:
     void addLight();
     Sprite& addLayer();
     void addDecorations(const Rect& eyeButton);
+    /// Lets fish swim in, of any colour in spite of its name.
+    void blueFishPlaying(const TankItem& fish, int number);
+    void startCreateBubble();
     void createBubble();
     void playBoobs();  ///< The bubbles' sound, now and ever again.
 

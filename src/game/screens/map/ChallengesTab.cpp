@@ -18,8 +18,9 @@ void ChallengesTab::onAddedToStage() {
 }
 
 void ChallengesTab::changeArrows() {
-    pointingUp_ = !pointingUp_;
-    for (Image* arrow : arrows_) arrow->texture = pointingUp_ ? textures().arrowTop : textures().arrowBottom;
+    currentArrow_ = currentArrow_ == Arrow::Top ? Arrow::Bottom : Arrow::Top;
+    const Texture& picture = currentArrow_ == Arrow::Top ? textures().arrowTop : textures().arrowBottom;
+    for (Image* arrow : arrows_) arrow->texture = picture;
 }
 
 }  // namespace quintara

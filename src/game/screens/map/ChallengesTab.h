@@ -16,8 +16,10 @@ protected:
     void onAddedToStage() override;
 
 private:
+    enum class Arrow { Top, Bottom };
+
     std::vector<Image*> arrows_;
-    bool pointingUp_ = true;
+    Arrow currentArrow_ = Arrow::Top;
 };
 
 }  // namespace quintara

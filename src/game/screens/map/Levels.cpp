@@ -97,7 +97,7 @@ Rect Levels::addAreaPictures() {
 
 void Levels::addLevelIcons(const Rect& map) {
     for (const Xml& record : Prefs::levels()) {
-        const auto state = record.get("type") == "close" ? LevelIconType::CLOSE : LevelIconType::OPEN;
+        const auto state = Progress::isOpen(record) ? LevelIconType::OPEN : LevelIconType::CLOSE;
         auto& icon =
             bg().add<LevelIcon>(record.getInt("num"), state, record.get("goals"), record.getInt("star"));
         icon.name = record.get("num");
