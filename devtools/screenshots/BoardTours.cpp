@@ -21,7 +21,10 @@ const Tour line("board", [](GameDriver& game, const Shoot& shoot) {
     Sketch sketch{{"???????", "???????", "?rr????", "r??r???", "r??rr??", "?r???r?", "???????", "???????"},
                   kAllColours,
                   R"(<redFish count="3" combination="4"/><blueFish count="20" combination="1"/>)"};
-    settleInto(game, sketch);
+    playSketch(game, sketch);
+    game.wait(1);
+    shoot("challenge-banner");
+    game.wait(1.1);
     shoot("at-rest");
     game.tap(barBooster(game, BoosterType::ADD_SCORE).icon);
     traceLine(game, {{1, 5}, {0, 4}, {0, 3}, {1, 2}, {2, 2}, {3, 3}, {3, 4}, {4, 4}, {5, 5}});
@@ -66,6 +69,9 @@ const Tour goals("board", [](GameDriver& game, const Shoot& shoot) {
         {"submarines", {{"rrr.U.."}, {{"moves", 0}, {"time", 90}}}},
         {"captured", {{"rrc.c.."}, {}, "", 3}},
         {"exotic", {{"rre.e.."}, {}, "", 3}},
+        {"three-colours",
+         {{"rrr...."}, {}, R"(<redFish count="1" combination="3"/><blueFish count="20" combination="1"/>
+            <greenFish count="25" combination="1"/>)"}},
         {"five-colours",
          {{"rrr...."}, {}, R"(<redFish count="1" combination="3"/><blueFish count="20" combination="1"/>
             <greenFish count="25" combination="1"/><purpleFish count="2" combination="5"/><yellowFish count="30" combination="1"/>)"}},

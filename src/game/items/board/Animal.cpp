@@ -88,7 +88,10 @@ void Animal::addBonus(BonusType kind, bool real) {
     if (real && !realBonus()) bonusType = kind;
     if (kind == shownMark()) return;
     removeBonus();
-    if (kind != BonusType::NONE) bonus = addMark(kind);
+    if (kind == BonusType::NONE) return;
+    bonus = addMark(kind);
+    // The mark's arrows reach into the next cells, whose pieces would hide them.
+    parent()->moveToTop(*this);
 }
 
 Bonus& Animal::addMark(BonusType kind) {

@@ -47,7 +47,7 @@ TextField& Piece::addBoosterBadge(const std::string& text) {
     auto& badge = add<Sprite>();
     const Rect plate = addImageOfHeight(badge, textures().boosterCounter, kBadgeHeight * size_).bounds();
     badge.y = size_ - plate.height;
-    return addHeavyText(badge, text, 0.5 * plate.height, kBoosterBadgeText, plate);
+    return addHeavyText(badge, text, 0.62 * plate.height, kBoosterBadgeText, plate);
 }
 
 void RemovablePiece::basicDisappear() {

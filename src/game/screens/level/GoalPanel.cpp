@@ -17,10 +17,10 @@ struct GoalPicture {
 };
 
 constexpr GoalPicture kGoalPictures[] = {
-    {GoalKind::Oil, &UITextures::dirtTexture, 0.3, -20},
-    {GoalKind::SuperOil, &UITextures::crabTexture, 0.3, -20},
+    {GoalKind::Oil, &UITextures::dirtTexture, 0.36, -20},
+    {GoalKind::SuperOil, &UITextures::crabTexture, 0.36, -20},
     {GoalKind::Score, &UITextures::pointsTargetIcon, 0.4, 0},
-    {GoalKind::Submarines, &UITextures::bathiscapheTexture, 0.3, 10},
+    {GoalKind::Submarines, &UITextures::bathiscapheTexture, 0.36, 10},
     {GoalKind::Captured, &UITextures::conchTargetIcon, 0.35, 0},
     {GoalKind::Exotic, &UITextures::crownTargetIcon, 0.35, 0},
     {GoalKind::Grating, &UITextures::cageDiagonal, 0.4, 0},
@@ -68,13 +68,12 @@ void GoalPanel::addSingleEntry(const LevelFile& file) {
     const GoalPicture& look = *std::ranges::find(kGoalPictures, file.goal, &GoalPicture::goal);
     Image& picture = addImageOfHeight(screen_, textures().*look.texture, look.height * targetBg_.height);
     picture.alignPivot();
-    picture.setPosition(targetBg_.at(0.5, 0.48));
+    picture.setPosition(targetBg_.at(0.5, 0.47));
     const Rect place = picture.bounds();
     picture.rotation = degrees(look.turn);
 
-    const double size = (file.goal == GoalKind::Score ? 0.4 : 0.5) * place.height;
-    auto& counter = addHeavyText(screen_, std::to_string(file.need), size, kPanelText,
-                                 targetBg_.part(0.1, 0.65, 0.8, 0.22));
+    auto& counter = addHeavyText(screen_, std::to_string(file.need), 0.2 * targetBg_.height, kPanelText,
+                                 targetBg_.part(0.12, 0.665, 0.76, 0.2));
     Image& tick = addHiddenTick(screen_, 0.4 * place.height);
     tick.place(place.at(1, 0.5), 0.5, 0);
 
@@ -85,25 +84,27 @@ void GoalPanel::addSingleEntry(const LevelFile& file) {
 
 void GoalPanel::addCollectEntries(const LevelFile& file) {
     fishesTarget = &screen_.add<Sprite>();
+    // The more colours share the panel, the narrower their columns, and the smaller what stands in them.
+    const double height = targetBg_.height;
+    const double width =
+        std::min(0.42 * height, 0.84 * targetBg_.width / static_cast<double>(file.collect.size()));
+    const double textSize = std::min(0.17 * height, 0.42 * width);
+    const double fishSize = std::min(0.25 * height, 0.92 * width);
+    Rect line{0, 0, width, 0.9 * textSize};
     for (const auto& wanted : file.collect) {
-        const double left = fishesTarget->localBounds().right();
-        Image& picture = addImageOfHeight(*fishesTarget, targetFish(wanted.colour), 0.25 * targetBg_.height);
-        picture.place({left, 0}, -0.06, -0.42);
+        addHeavyText(*fishesTarget, std::to_string(wanted.combination), 0.9 * textSize, kPanelText, line);
+        Image& picture = addImageOfHeight(*fishesTarget, targetFish(wanted.colour), fishSize);
+        picture.place(line.at(0.5, 1), 0.5, 0.06);
         const Rect place = picture.bounds();
-        const auto addText = [&](const std::string& text, double top) {
-            return &addHeavyText(*fishesTarget, text, 0.44 * place.height, kPanelText,
-                                 place.part(-0.06, top, 1.12, 0.5));
-        };
-
-        addText(std::to_string(wanted.combination), -0.42);
         Image& tick = addHiddenTick(*fishesTarget, 0.5 * place.height);
         tick.place(place.at(1, 1), 1, 1);
-        entries.push_back({addText("", 0.95), &tick});
+
+        const Rect below{line.x + 0.06 * width, place.bottom(), 0.88 * width, line.height};
+        entries.push_back({&addHeavyText(*fishesTarget, "", textSize, kPanelText, below), &tick});
         entries.back().showCount(0, wanted.count);
+        line.x += width;
     }
-    // Four or five colours would be wider than the panel.
-    fishesTarget->scaleToWidth(std::min(fishesTarget->width(), 0.78 * targetBg_.width));
-    fishesTarget->centerOn(targetBg_.at(0.5, 0.6));
+    fishesTarget->centerOn(targetBg_.at(0.5, 0.59));
 }
 
 void GoalPanel::refreshTargetPercent(double percent) {

@@ -8,6 +8,9 @@
 namespace quintara {
 namespace {
 
+/// The height of the level label and the goal panel together, in heights of the panel.
+constexpr double kLabelAndPanel = 1.27;
+
 double cellSizeFor(double stageWidth) {
     if (Prefs::iphone5) return std::floor(stageWidth / 7.2);
     return std::floor(Prefs::ipad ? stageWidth * 0.11 : stageWidth / 8);
@@ -20,6 +23,8 @@ Rect addDivers(Sprite& screen, double bandHeight) {
     auto& boyInGame = addLoopingClip(divers, textures().boyInGame);
     boyInGame.x = 1.1 * girlInGame.width();
     divers.scaleToWidth(0.45 * screen.stageWidth());
+    // A tablet's band is so low that their fins would reach the captions on the frame.
+    divers.scaleToHeight(std::min(divers.height(), 0.87 * bandHeight));
     divers.centerOn({screen.stageWidth() / 2, bandHeight / 2});
     divers.touchable = false;
     return divers.bounds();
@@ -61,15 +66,17 @@ Rect Hud::addFrame(Sprite& screen) {
 
 void Hud::addPanels(Sprite& screen, int level, bool movesLevel, const Rect& divers, double bandHeight) {
     // As tall as the divers, unless the label and the panel under it would then reach over the frame.
-    const double height = std::min(divers.height, bandHeight / 1.22);
-    const Rect label{0, 0, divers.x, 0.3 * height};
+    const double height = std::min(divers.height, bandHeight / kLabelAndPanel);
+    // A high band lets them come down from the screen's rounded corners, towards the divers.
+    const double top = std::min((bandHeight - kLabelAndPanel * height) / 2, 0.09 * screen.stageWidth());
+    const Rect label{0, top, divers.x, 0.3 * height};
     addLabel(screen, "Level " + std::to_string(level), 0.7 * label.height, label, FontsType::ULTRA_REGULAR);
 
     auto& goalPanel = addImageOfHeight(screen, textures().gameTargetBgTexture, height);
     goalPanel.place(label.at(0.5, 1), 0.5, 0.04);
     targetBg = goalPanel.bounds();
     auto& needed = addHeavyText(screen, "Needed:", 0.14 * targetBg.height, kPanelText,
-                                targetBg.part(0.1, 0.17, 0.56, 0.2));
+                                targetBg.part(0.08, 0.14, 0.56, 0.2));
     needed.rotation = degrees(-10);
 
     const Texture& limitPicture = movesLevel ? textures().movesLeftTexture : textures().timeLeftTexture;

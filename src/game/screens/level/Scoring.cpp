@@ -45,6 +45,7 @@ void Scoring::showRowScore(int score, const Row& row) {
     const double size = std::floor((score > kLargestShortScore ? 0.2 : 0.4) * board_.cellSize);
     auto& popup = addHeavyText(board_.scoresContainer, std::to_string(score), size, 0xFFFFFF, row.bounds());
     popup.style.glow = kPopupGlow;
+    popup.style.shadow = {.color = kDeepBlue, .distance = 2};
     board_.tweens().from(popup, kRiseSeconds, {.y = row.y + board_.cellSize / 2, .alpha = 0});
     board_.after(kRiseSeconds + kStaySeconds, [this, &popup] { removeScoreTextfield(popup); });
 }

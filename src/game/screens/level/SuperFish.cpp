@@ -80,7 +80,6 @@ void SuperFish::fly(Bonused& token, const Row& cell, std::function<void(Animal&)
 void SuperFish::bonusAnimal(Animal& fish, BonusType type) {
     challenge_.count(Feat::SuperFishMade);
     fish.addBonus(type, true);
-    board_.animalsContainer.moveToTop(fish);
 }
 
 }  // namespace quintara

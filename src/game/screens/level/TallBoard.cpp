@@ -26,8 +26,8 @@ TallBoard::TallBoard(Sprite& screen, const LevelFile& file, Board& board, SuperF
 void TallBoard::addArrow(Point foot) {
     arrowContainer_ = &screen_.add<Sprite>();
     const Rect arrow = addImageOfHeight(*arrowContainer_, textures().arrow, 0.5 * board_.cellSize).bounds();
-    leftLines_ = &addHeavyText(*arrowContainer_, std::to_string(board_.rowsBelowWindow()), 0.5 * arrow.height,
-                               0x2B3CE1, arrow.part(0, 0.4, 1, 0.6));
+    leftLines_ = &addHeavyText(*arrowContainer_, std::to_string(board_.rowsBelowWindow()),
+                               0.68 * arrow.height, 0x2B3CE1, arrow.part(0.22, 0.07, 0.56, 0.62));
     arrowContainer_->place(foot, 0.5, 1);
     arrowContainer_->visible = arrowContainer_->touchable = false;
     // Beneath the boosters, whose popups open over it.

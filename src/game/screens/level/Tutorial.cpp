@@ -1,6 +1,7 @@
 #include "game/screens/level/Tutorial.h"
 
 #include "game/screens/Look.h"
+#include "game/screens/level/Hud.h"
 #include "game/screens/level/MoveSearch.h"
 
 namespace quintara {
@@ -68,10 +69,12 @@ void Tutorial::advance() {
 void Tutorial::closeAllRows() {
     closedContainer_.dispose();
     closedContainer_ = board_.gameFieldContainer.add<Sprite>();
+    // The covers meet in the gaps between the cells, which would otherwise show as a bright grid.
+    const double side = kPitch * board_.cellSize;
     for (const Row* cell : board_.allRowsVector()) {
         if (!covers(*cell)) continue;
-        auto& cover = closedContainer_->add<Quad>(board_.cellSize, board_.cellSize, 0x000000);
-        cover.setPosition(cell->position());
+        auto& cover = closedContainer_->add<Quad>(side, side, 0x000000);
+        cover.centerOn(cell->center());
         cover.alpha = kCoverAlpha;
     }
 }
@@ -86,8 +89,9 @@ void Tutorial::showFishTutorial() {
 
     Image& teacher = addImageOfHeight(*panel_, textures().tutorialFish, 0.9 * place.height);
     teacher.place(place.at(0, 1), 0.85, 0.65);
+    // The longest messages shrink to fit.
     tutorialMessage_ =
-        addHeavyText(*panel_, "", 0.15 * place.height, kMessageText, place.part(0.125, 0.09, 0.825, 0.8));
+        addHeavyText(*panel_, "", 0.21 * place.height, kMessageText, place.part(0.125, 0.11, 0.825, 0.76));
 }
 
 void Tutorial::showHandAnimation() {
