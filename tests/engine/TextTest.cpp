@@ -47,6 +47,14 @@ TEST_F(Text, LinesEndAtBreaksAndWrapAtBlanks) {
     }
 }
 
+TEST_F(Text, ACentredParagraphLeavesNoWordAloneOnItsLastLine) {
+    const double threeWords = measure("fish fish fish").width;
+    TextField& field = show("fish fish fish fish", threeWords);
+    EXPECT_NEAR(shoot().ink().width, measure("fish fish").width, 5);
+    field.style.hAlign = HAlign::Left;
+    EXPECT_NEAR(shoot().ink().width, threeWords, 5);
+}
+
 TEST_F(Text, BlanksAreKeptAndLettersKerned) {
     const double letter = measure("H").width;
     EXPECT_NEAR(measure("H      H").width, 2 * letter + 1.5 * kSize, 1e-6);

@@ -83,7 +83,7 @@ TextLayout Typesetter::layOut(const TextStyle& style, double width, double heigh
     if (!(style.size > 0 && width > 0 && height > 0)) return {};
     TextLayout layout{sizeThatFits(style.size, width, height)};
     const Point box = Point{width, height} * (1 / layout.size);
-    const std::vector<Line> lines = wrap(box.x);
+    const std::vector<Line> lines = wrap(box.x, style.hAlign == HAlign::Center);
 
     // Each line has its capitals in its middle, whatever the face's own metrics say.
     const double spare = box.y - static_cast<double>(lines.size()) * kLinePitch;
@@ -137,31 +137,52 @@ Face& Typesetter::faceFor(char32_t letter) const {
     return face_.has(letter) || !fallback_ ? face_ : *fallback_;
 }
 
-std::vector<Typesetter::Line> Typesetter::wrap(double width) const {
+std::vector<Typesetter::Line> Typesetter::wrap(double width, bool evenly) const {
     std::vector<Line> lines;
-    const auto overflows = [&](double more) {
-        return !lines.back().letters.empty() && lines.back().width + more > width + kSlack;
-    };
     for (const Paragraph& paragraph : paragraphs_) {
-        lines.emplace_back();
-        for (const Word& word : paragraph.words) {
-            if (overflows(word.blanksBefore + word.width)) {
-                lines.emplace_back();
-            } else {
-                lines.back().width += word.blanksBefore;
-            }
-            const bool mustBreak = lines.back().width + word.width > width + kSlack;
-            for (const Glyph& glyph : word.glyphs) {
-                if (mustBreak && overflows(glyph.advance)) lines.emplace_back();
-                Line& line = lines.back();
-                line.letters.push_back({glyph.face, glyph.index, Point{line.width, 0} + glyph.offset});
-                line.width += glyph.advance;
-            }
-        }
+        wrapParagraph(paragraph, evenly ? evenWidth(paragraph, width) : width, lines);
         Line& last = lines.back();
         last.width = std::max(last.width, std::min(last.width + paragraph.trailingBlanks, width));
     }
     return lines;
+}
+
+void Typesetter::wrapParagraph(const Paragraph& paragraph, double width, std::vector<Line>& lines) {
+    const auto overflows = [&](double more) {
+        return !lines.back().letters.empty() && lines.back().width + more > width + kSlack;
+    };
+    lines.emplace_back();
+    for (const Word& word : paragraph.words) {
+        if (overflows(word.blanksBefore + word.width)) {
+            lines.emplace_back();
+        } else {
+            lines.back().width += word.blanksBefore;
+        }
+        const bool mustBreak = lines.back().width + word.width > width + kSlack;
+        for (const Glyph& glyph : word.glyphs) {
+            if (mustBreak && overflows(glyph.advance)) lines.emplace_back();
+            Line& line = lines.back();
+            line.letters.push_back({glyph.face, glyph.index, Point{line.width, 0} + glyph.offset});
+            line.width += glyph.advance;
+        }
+    }
+}
+
+/// The least width at which the paragraph takes no more lines than at `width`, and breaks no word.
+double Typesetter::evenWidth(const Paragraph& paragraph, double width) const {
+    const auto linesAt = [&](double trial) {
+        std::vector<Line> lines;
+        wrapParagraph(paragraph, trial, lines);
+        return lines.size();
+    };
+    const std::size_t count = linesAt(width);
+    if (count == 1 || longestWord_ >= width) return width;
+    double narrow = longestWord_;
+    for (int step = 0; step < kFittingSteps; ++step) {
+        const double middle = (narrow + width) / 2;
+        (linesAt(middle) > count ? narrow : width) = middle;
+    }
+    return width;
 }
 
 double Typesetter::sizeThatFits(double size, double width, double height) const {

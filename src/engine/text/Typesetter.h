@@ -27,6 +27,7 @@ struct TextLayout {
 
 /// Breaks one text into lines and places its letters.
 ///
+/// The lines of a centred paragraph are made about equally long, so that no word is left alone on the last.
 /// Blanks that end a paragraph count in its alignment as far as the box has room for them, and never
 /// cause a wrap or a shrink. Those at which a line is wrapped vanish; all others are kept.
 class Typesetter {
@@ -57,7 +58,9 @@ private:
     Paragraph shapeParagraph(std::u32string_view letters);
     Word shapeWord(std::u32string_view letters, double blanksBefore);
     Face& faceFor(char32_t letter) const;
-    std::vector<Line> wrap(double width) const;
+    std::vector<Line> wrap(double width, bool evenly = false) const;
+    static void wrapParagraph(const Paragraph& paragraph, double width, std::vector<Line>& lines);
+    double evenWidth(const Paragraph& paragraph, double width) const;
     double sizeThatFits(double size, double width, double height) const;
 
     Face& face_;
