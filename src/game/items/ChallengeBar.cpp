@@ -11,7 +11,6 @@ namespace {
 
 /// The plate begins at this fraction of the bubble's width.
 constexpr double kPlateStart = 0.95;
-constexpr Color kKeyCountColor = 0xFFE45C;
 
 double aspect(const Texture& texture) {
     return texture.width / texture.height;
@@ -90,15 +89,15 @@ void ChallengeBar::fillPlate(const Rect& plate) {
     const Xml challenge = ChallengeRecords::challengeOf(level_);
     const std::string task = convertTypeToStr(challenge.get("type"), challenge.get("param1"),
                                               challenge.get("param2"), challenge.get("param3"));
-    auto& text = Utils::generateTextField(*this, task, 0.23 * height_, kWhite,
-                                          plate.part(0.075, 0.12, 0.53, 0.72), FontsType::BOLD);
+    auto& text = Utils::generateTextField(*this, task, 0.25 * height_, kWhite,
+                                          plate.part(0.075, 0.14, 0.55, 0.7), FontsType::BOLD);
     text.style.shadow = {.color = kDeepBlue, .distance = 1.5};
 
     key_ = &addImageOfHeight(*this, textures().keyIcon, 0.7 * height_);
     key_->place(plate.at(0.65, 0.5), 0, 0.5);
 
     const double left = key_->bounds().right();
-    keyCountText_ = &Utils::generateTextField(*this, "", 0.42 * height_, kKeyCountColor,
+    keyCountText_ = &Utils::generateTextField(*this, "", 0.42 * height_, kHighlightText,
                                               {left, 0, plate.at(0.95, 0).x - left, height_},
                                               FontsType::ULTRA_REGULAR, HAlign::Right);
     keyCountText_->style.shadow = {.color = kDeepGreen, .distance = 2};

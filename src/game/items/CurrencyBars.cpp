@@ -19,7 +19,8 @@ void CurrencyBars::onAddedToStage() {
     addEnergyBtn = &add<MenuButtons>(ButtonsType::PLUS, 1.05 * height);
     addEnergyBtn->centerOn(energy.at(0.88, 0.5));
     countRubin = &addBar(gems, textures().rubin, 1.0);
-    lifeTimerTextfield = &addLabel(*this, "", 0.44 * height, energy.part(0, 1, 1, 0.55));
+    // Left of the middle, which keeps it off the last level's stars.
+    lifeTimerTextfield = &addLabel(*this, "", 0.44 * height, energy.part(0.02, 1, 0.74, 0.55));
 
     refreshEnergy();
     refreshGems();

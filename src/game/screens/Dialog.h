@@ -14,14 +14,24 @@ protected:
     /// across, with its middle at `middle` of the stage's height.
     void openPanel(const Texture& picture, double width, double middle = 0.5);
 
-    // Sizes and places are fractions of the panel's height.
+    // Titles, messages and buttons are as large in one dialog as in another, whatever its panel.
+    // `down` is where the middle of one lies, as a fraction of the panel's height.
 
-    /// A title across the panel, clear of a close button, with its middle `down` from the panel's top.
-    TextField& addTitle(const std::string& text, double size, double down);
-    /// A button centred across the panel, with its middle `down` from the panel's top.
-    MenuButtons& addButton(ButtonsType type, double height, double down, const std::string& caption = "",
+    double titleSize() const;
+    double messageSize() const;
+
+    /// A title across the panel, clear of a close button.
+    TextField& addTitle(const std::string& text, double down);
+    /// A text across the panel, with room for `lines` lines.
+    TextField& addMessage(const std::string& text, double down, int lines = 1);
+    /// A button centred across the panel.
+    MenuButtons& addButton(ButtonsType type, double down, const std::string& caption = "",
                            const char* fontType = FontsType::ULTRA_REGULAR);
+    /// A button without a caption, `height` of the panel's height, with its middle `across` the panel.
+    MenuButtons& addPictureButton(ButtonsType type, double height, double across, double down);
     /// The close button, on the panel's top right corner and wholly on the stage.
+    MenuButtons& addCloseButton();
+    /// The same with a size of its own, `height` of the panel's height.
     MenuButtons& addCloseButton(double height);
 
     Quad* dimLayer = nullptr;

@@ -53,6 +53,13 @@ TextField& addLabel(Sprite& parent, const std::string& text, double size, const 
     return field;
 }
 
+TextField& addHeadline(Sprite& parent, const std::string& text, double size, const Rect& box) {
+    auto& field = addLabel(parent, text, size, box);
+    field.style.glow = {.color = kDeepBlue, .blur = 0.11 * size, .strength = 6};
+    field.style.shadow->distance = 0.06 * size;
+    return field;
+}
+
 Image& addIconInGap(TextField& caption, const Texture& icon) {
     const auto widthOf = [&](const std::string& text) {
         return caption.stage().fonts().measure(text, caption.style, caption.boxWidth).width;
@@ -62,7 +69,10 @@ Image& addIconInGap(TextField& caption, const Texture& icon) {
     const double before = widthOf(text.substr(0, gapStart));
     const double after = widthOf(text.substr(text.find_first_not_of(' ', gapStart)));
     const double fromMiddle = (before - after) / 2;
-    auto& image = addImageOfHeight(*caption.parent(), icon, 0.85 * caption.style.size);
+    const double em = caption.style.size;
+    const double room = caption.textWidth() - before - after - 0.2 * em;
+    auto& image = addImageOfHeight(*caption.parent(), icon, 1.15 * em);
+    if (image.width() > room) image.scaleToWidth(room);
     image.centerOn(caption.bounds().center() + Point{fromMiddle, 0});
     return image;
 }

@@ -13,6 +13,7 @@ namespace quintara {
 constexpr Color kTitleText = 0xF5F9FC;
 constexpr Color kTitleOutline = 0x166FBF;
 constexpr Color kWhite = 0xFFFFFF;
+constexpr Color kHighlightText = 0xFFE45C;
 constexpr Color kDeepBlue = 0x0C2C73;
 constexpr Color kDeepGreen = 0x14602A;
 constexpr Color kOrangeButtonText = 0x57310C;
@@ -32,12 +33,12 @@ double controlUnit(const DisplayObject& object);
 /// Half-transparent black over the whole stage, which takes every touch meant for what lies beneath.
 Quad& addDimLayer(Sprite& parent);
 
-/// The blue glow and drop shadow of titles and notices.
+/// The blue glow and drop shadow of notices.
 void applyTitleLook(TextField& field);
 /// A bold text in the title's colour and look, which takes no touches.
 TextField& addTitleText(Sprite& parent, const std::string& text, double size, const Rect& box);
 
-/// The same in the heavy face.
+/// A plain text in the heavy face.
 inline TextField& addHeavyText(Sprite& parent, const std::string& text, double size, Color color,
                                const Rect& box) {
     return Utils::generateTextField(parent, text, size, color, box);
@@ -45,6 +46,8 @@ inline TextField& addHeavyText(Sprite& parent, const std::string& text, double s
 /// A white text with a soft edge of the colour `edge`, to be read on any ground. It takes no touches.
 TextField& addLabel(Sprite& parent, const std::string& text, double size, const Rect& box,
                     const char* fontName = FontsType::BOLD, Color edge = kDeepBlue);
+/// A label for large sizes, whose edge grows with its letters: the title of a dialog.
+TextField& addHeadline(Sprite& parent, const std::string& text, double size, const Rect& box);
 
 /// Lays a picture into the run of blanks that a centred caption of one line leaves for it.
 Image& addIconInGap(TextField& caption, const Texture& icon);

@@ -10,21 +10,20 @@ namespace {
 constexpr double kShelfDown = 0.6;
 constexpr double kCupSpacing = 0.28;
 constexpr double kCupWidth = 0.27;
-constexpr Color kLabelColor = 0xFFE45C;
 
 }  // namespace
 
 void Achievments::onAddedToStage() {
     playSFX("open_windows");
     openPanel(textures().achievementsBg, 0.95);
-    closeBtn = &addCloseButton(0.11);
-    addTitle("ACHIEVEMENTS", 0.07, 0.098);
-    addTitleText(*body, "To earn the next cup, fill up the Fish, Beauty and Comfort meters.",
-                 0.042 * panel.height, panel.part(0.12, 0.675, 0.76, 0.12));
+    closeBtn = &addCloseButton();
+    addTitle("ACHIEVEMENTS", 0.098);
+    addLabel(*body, "To earn the next cup, fill up the Fish, Beauty and Comfort meters.",
+             0.042 * panel.height, panel.part(0.12, 0.675, 0.76, 0.12));
 
     const int bestRank = std::min(Prefs::player().getInt("achievment"), kCups.back().rank);
     for (const Cup& cup : kCups) addCup(cup, bestRank);
-    backBtn = &addButton(ButtonsType::GREEN, 0.115, 0.865, backBtnTitleTxt);
+    backBtn = &addButton(ButtonsType::GREEN, 0.865, backBtnTitleTxt);
 }
 
 void Achievments::addCup(const Cup& cup, int bestRank) {
@@ -33,7 +32,7 @@ void Achievments::addCup(const Cup& cup, int bestRank) {
     addImageOfWidth(*body, picture, kCupWidth * panel.width).place(panel.at(across, kShelfDown), 0.5, 0.97);
     if (cup.rank != bestRank) return;
     const Rect labelBox = panel.part(across - 0.15, 0.2, 0.3, 0.1);
-    addTitleText(*body, "New Achievement", 0.04 * panel.height, labelBox).style.color = kLabelColor;
+    addLabel(*body, "New Achievement", 0.04 * panel.height, labelBox).style.color = kHighlightText;
 }
 
 }  // namespace quintara

@@ -11,10 +11,10 @@ void CongratulationChallenge::onAddedToStage() {
         if (type != cup.name) continue;
         addImageOfWidth(*body, textures().*cup.inGlory, 0.56 * panel.width).centerOn(panel.at(0.5, 0.12));
     }
-    addTitle("CONGRATULATIONS!", 0.085, 0.53);
-    addTitle("New Achievement", 0.065, 0.64);
-    shareBtn = &addButton(ButtonsType::GREEN, 0.15, 0.81, "SHARE");
-    closeBtn = &addCloseButton(0.145);
+    addTitle("CONGRATULATIONS!", 0.53);
+    addMessage("New Achievement", 0.64);
+    shareBtn = &addButton(ButtonsType::GREEN, 0.81, "SHARE");
+    closeBtn = &addCloseButton();
 }
 
 }  // namespace quintara

@@ -14,6 +14,9 @@ namespace {
 
 constexpr double kFadeSeconds = 0.3;
 constexpr double kMetersSeconds = 3.3;
+// The top controls keep clear of the corners, which many screens have rounded off.
+constexpr double kSideMargin = 0.015;  // of the stage's width
+constexpr double kTopMargin = 0.0275;  // of its height
 /// The bottom controls grow with the stage's height up to this many widths. Beyond it the open groups
 /// would run into each other.
 constexpr double kTallestForControls = 16.0 / 9;
@@ -51,14 +54,13 @@ void FishesOrbanel::addGemBar() {
     countRubin = &Utils::generateTextField(*rubinBar_, "", 0.5 * bar.height, kTitleText,
                                            bar.part(0.26, 0, 0.56, 0.96));
     countRubin->touchable = false;
-    // Clear of the corner, which many screens have rounded off.
-    rubinBar_->place({0.01 * stageHeight(), 0.01 * stageHeight()}, 0, 0);
+    rubinBar_->place(stageRect().at(kSideMargin, kTopMargin), 0, 0);
     refreshGems();
 }
 
 void FishesOrbanel::addTopControls() {
     playBtn = &add<MenuButtons>(ButtonsType::BUY_BTN, 0.05 * stageHeight());
-    playBtn->place(stageRect().at(1, 0.0275), 1, 0);
+    playBtn->place(stageRect().at(1 - kSideMargin, kTopMargin), 1, 0);
     Utils::generateTextField(playBtn->addBuyBtnSprite(), "PLAY", 0.45 * playBtn->height(), kOrangeButtonText,
                              playBtn->face());
 

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "game/screens/Dialog.h"
+#include "game/screens/TextPage.h"
 
 namespace quintara {
 
 /// The aquarium's help: the saved document's help text, which scrolls when it is long.
-class Help : public Dialog {
-public:
-    MenuButtons* closeBtn = nullptr;
-
+class Help : public TextPage {
 protected:
     void onAddedToStage() override;
+
+private:
+    bool isHeading(std::string_view line) const override;
 };
 
 }  // namespace quintara

@@ -23,11 +23,11 @@ void MirtBuyWin::onAddedToStage() {
 }
 
 void MirtBuyWin::addPrice(const Rect& face) {
-    addTitleText(*this, "Price:", 0.14 * face.height, face.part(0.12, 0.11, 0.6, 0.18)).style.hAlign =
+    addLabel(*this, "Price:", 0.14 * face.height, face.part(0.12, 0.11, 0.6, 0.18)).style.hAlign =
         HAlign::Left;
 
     auto& gem = addImageOfHeight(*this, textures().rubin, 0.24 * face.height);
-    auto& price = addTitleText(*this, "", 0.22 * face.height, face.part(0, 0.29, 0.5, 0.28));
+    auto& price = addLabel(*this, "", 0.22 * face.height, face.part(0, 0.29, 0.5, 0.28));
     price.setNumber(selkShopItem.price);
     price.style.hAlign = HAlign::Left;
     const double gap = 0.03 * face.width;

@@ -14,7 +14,9 @@ constexpr double kRefusalFadeSeconds = 0.5;
 }  // namespace
 
 void Shop::onAddedToStage() {
-    const Rect panel = addImageOfHeight(*this, textures().selkLeftPanelBg, 0.3 * stageHeight()).bounds();
+    // By the height alone, a short screen's rows would be too small to make out or to hit.
+    const double height = std::max(0.3 * stageHeight(), 0.6 * controlUnit(*this));
+    const Rect panel = addImageOfHeight(*this, textures().selkLeftPanelBg, height).bounds();
     const double arrowHeight = 0.08 * panel.height;
     topBtn = &add<MenuButtons>(ButtonsType::SELK_TOP_BTN, arrowHeight);
     topBtn->place(panel.at(0.5, 0.1), 0.5, 0);

@@ -25,8 +25,8 @@ void ChallengeCompleted::onAddedToStage() {
 
     playSFX("open_windows");
     openPanel(textures().levelCompleteBgTexture, 1);
-    addTitle("CHALLENGE\nCOMPLETED", 0.068, 0.15);
-    okBtn = &addButton(ButtonsType::GREEN, 0.1, 0.865, "OKAY", FontsType::BOLD);
+    addTitle("CHALLENGE\nCOMPLETED", 0.15);
+    okBtn = &addButton(ButtonsType::GREEN, 0.865, "OKAY", FontsType::BOLD);
     okBtn->greyscale = true;
     okBtn->touchable = false;
     bar_ = &body->add<ChallengeBar>(level, ChallengeBar::Bubble::Tick,

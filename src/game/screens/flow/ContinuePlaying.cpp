@@ -30,11 +30,11 @@ void ContinuePlaying::onAddedToStage() {
 
     playSFX("open_windows");
     openPanel(textures().middleMessageWin, 0.9);
-    closeBtn = &addCloseButton(0.15);
-    addTitle(offer.heading, 0.09, 0.16);
-    addTitle("Continue playing?", 0.068, 0.27);
+    closeBtn = &addCloseButton();
+    addTitle(offer.heading, 0.16);
+    addMessage("Continue playing?", 0.275);
     addCountdown();
-    buyBtn = &addButton(offer.button, 0.16, 0.8);
+    buyBtn = &addButton(offer.button, 0.8);
     buyBtn->addCaptionWithIcon(offer.caption + std::to_string(price), 0.35, kOrangeButtonText,
                                textures().rubin);
 
@@ -47,8 +47,8 @@ void ContinuePlaying::onAddedToStage() {
 
 void ContinuePlaying::addCountdown() {
     icon_ = &body->add<TimerIcon>();
-    icon_->scaleToHeight(0.35 * panel.height);
-    icon_->centerOn(panel.at(0.5, 0.515));
+    icon_->scaleToHeight(0.33 * panel.height);
+    icon_->centerOn(panel.at(0.5, 0.52));
     const Rect pie = icon_->bounds();
     timerText_ = &Utils::generateTextField(*body, std::to_string(kCountdown), 0.3 * pie.height, kTitleText,
                                            pie, FontsType::BOLD);

@@ -9,7 +9,7 @@ namespace quintara {
 namespace {
 
 constexpr std::size_t kMaxCount = 5;
-constexpr double kStripHeight = 1.62;  // frames
+constexpr double kStripHeight = 1.66;  // frames
 
 }  // namespace
 
@@ -30,23 +30,26 @@ void FriendsRow::onAddedToStage() {
 void FriendsRow::sendNewUser() {
     if (currentCount_ == users_.size()) return;
     createFriendAvatar(users_[currentCount_]);
-    cells_->place(stageRect().at(0.5, 1), 0.5, 1);
+    cells_->place(stageRect().at(0.5, 1) - Point{0, 0.04 * frameSide_}, 0.5, 1);
     ++currentCount_;
 }
 
 void FriendsRow::createFriendAvatar(const Xml& user) {
     const double side = frameSide_;
+    const double pitch = std::min(1.45 * side, 0.98 * stageWidth() / kMaxCount);
     auto& cell = cells_->add<Sprite>();
-    cell.x = static_cast<double>(currentCount_) * 1.19 * side;
+    cell.x = static_cast<double>(currentCount_) * pitch;
 
     const Rect frame = addImageOfHeight(cell, textures().avaBgInScreen, side).bounds();
+    const double textWidth = 0.92 * pitch / frame.width;
+    const double textLeft = (1 - textWidth) / 2;
     auto& portrait = cell.add<Sprite>();
-    addLabel(cell, user.child("name").text(), 0.19 * side, frame.part(-0.05, -0.22, 1.1, 0.24));
+    addLabel(cell, user.child("name").text(), 0.21 * side, frame.part(textLeft, -0.22, textWidth, 0.24));
     auto& badge = addImageOfHeight(cell, textures().avaCounter, 0.32 * side);
     badge.place(frame.at(1.04, 0.98), 1, 1);
     Utils::generateTextField(cell, user.child("last_level_num").text(), 0.19 * side, kWhite, badge.bounds(),
                              FontsType::BOLD);
-    addLabel(cell, user.child("scores").text(), 0.19 * side, frame.part(-0.05, 0.98, 1.1, 0.26));
+    addLabel(cell, user.child("scores").text(), 0.21 * side, frame.part(textLeft, 0.98, textWidth, 0.26));
 
     const auto& login = Main::root().facebookLogin;
     if (!login) return;

@@ -13,7 +13,6 @@ namespace {
 constexpr double kSlideSeconds = 0.5;
 constexpr double kStarSeconds = 0.25;
 constexpr double kStarIntervalSeconds = 0.3;
-constexpr Color kScoreText = 0xFFE45C;
 
 struct GoalLook {
     bool Game::*isGoal;
@@ -94,8 +93,8 @@ void GameResultScreen::onAddedToStage() {
 void GameResultScreen::addHeading(const Frames& character, const std::string& title) {
     auto& icon = addLoopingClip(*body, character);
     icon.scaleToHeight(0.225 * panel.height);
-    icon.centerOn(panel.at(0.215, 0.15));
-    addTitleText(*body, title, 0.078 * panel.height, panel.part(0.35, 0.06, 0.56, 0.19));
+    icon.centerOn(panel.at(0.215, 0.16));
+    addHeadline(*body, title, titleSize(), panel.part(0.35, 0.06, 0.56, 0.19));
 }
 
 void GameResultScreen::buildWin() {
@@ -111,24 +110,23 @@ void GameResultScreen::buildWin() {
     addWinButtons();
     if (prize_.beatEarlierBest) {
         auto& badge = addImageOfHeight(*body, textures().bestResultIcon, 0.21 * panel.height);
-        badge.place(panel.at(-0.045, 0.57), 0, 0.5);
+        badge.place(panel.at(-0.035, 0.57), 0, 0.5);
     }
 }
 
 void GameResultScreen::buildLoss() {
     addHeading(textures().lvlFailShark, "LEVEL\nFAILED!");
     const bool hasGoalRow = addGoalRow(0.135, 0.55);
-    addLabel(*body, goalLookOf(game_).lossReason, 0.052 * panel.height,
-             panel.part(0.09, hasGoalRow ? 0.29 : 0.35, 0.82, 0.17));
+    addMessage(goalLookOf(game_).lossReason, hasGoalRow ? 0.375 : 0.435, 2);
     addScore("SCORE: ", hasGoalRow ? 0.695 : 0.62);
-    restartBtn = &addButton(ButtonsType::ORANGE, 0.135, 0.84, "TRY AGAIN", FontsType::BOLD);
-    closeBtn = &addCloseButton(0.11);
+    restartBtn = &addButton(ButtonsType::ORANGE, 0.84, "TRY AGAIN", FontsType::BOLD);
+    closeBtn = &addCloseButton();
 }
 
 void GameResultScreen::addScore(const std::string& label, double down) {
     auto& score = addLabel(*body, label + std::to_string(game_.scoreCount), 0.066 * panel.height,
                            panel.part(0.2, down - 0.045, 0.6, 0.09), FontsType::ULTRA_REGULAR);
-    score.style.color = kScoreText;
+    score.style.color = kHighlightText;
 }
 
 bool GameResultScreen::addGoalRow(double size, double down) {
@@ -169,9 +167,7 @@ void GameResultScreen::addRewards() {
 
 void GameResultScreen::addWinButtons() {
     const auto addRound = [this](ButtonsType type, double across) {
-        auto& button = addButton(type, 0.15, 0.87);
-        button.x += (across - 0.5) * panel.width;
-        return &button;
+        return &addPictureButton(type, 0.15, across, 0.865);
     };
     homeBtn = addRound(ButtonsType::RESULTS_HOME, 0.27);
     restartBtn = addRound(ButtonsType::RESULTS_RESTART, 0.5);

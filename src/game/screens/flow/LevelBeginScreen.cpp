@@ -18,13 +18,13 @@ void LevelBeginScreen::onAddedToStage() {
     playSFX("open_windows");
     // Above a challenge it moves up, but no higher than the energy countdown.
     openLevelPanel(challenge ? std::max(0.45, 0.705 * controlUnit(*this) / stageHeight()) : 0.5);
-    addTitle("LEVEL " + std::to_string(main.currentLevel), 0.08, 0.105);
-    const Stars stars = addStarRow(0.14, 0.225);
+    addTitle("LEVEL " + std::to_string(main.currentLevel), 0.11);
+    const Stars stars = addStarRow(0.14, 0.232);
     for (int i = 0; i < std::ssize(stars); ++i) stars[i]->visible = i < level.getInt("star");
-    closeBtn = &addCloseButton(0.11);
-    levelTask = &addLabel(*body, "", 0.042 * panel.height, panel.part(0.09, 0.31, 0.82, 0.16));
-    playBtn = &addButton(ButtonsType::ORANGE, 0.11, 0.878);
-    playBtn->addCaptionWithIcon("PLAY      1", 0.44, kOrangeButtonText, textures().energy);
+    closeBtn = &addCloseButton();
+    levelTask = &addLabel(*body, "", 0.042 * panel.height, panel.part(0.09, 0.315, 0.82, 0.155));
+    playBtn = &addButton(ButtonsType::ORANGE, 0.876);
+    playBtn->addCaptionWithIcon("PLAY      1", 0.42, kOrangeButtonText, textures().energy);
     currencyBars = &body->add<CurrencyBars>();
     addEnergyBtn = currencyBars->addEnergyBtn;
     addBoosters();
@@ -50,7 +50,7 @@ void LevelBeginScreen::addBoosters() {
     sharkBooster = addBooster(BoosterType::SHARK, 1.5, 1);
     // The widgets go by the stage's height, the room for them by its width.
     boosterContainer->scaleToHeight(0.305 * panel.height);
-    boosterContainer->centerOn(panel.at(0.5, 0.645));
+    boosterContainer->centerOn(panel.at(0.5, 0.64));
 }
 
 void LevelBeginScreen::createChallenge(const Xml& level) {

@@ -17,8 +17,8 @@ void OutMessage::onAddedToStage() {
     auto& shark = addLoopingClip(*body, textures().lvlFailShark);
     shark.scaleToHeight(0.66 * panel.height);
     shark.centerOn(panel.at(0.21, 0.46));
-    addTitleText(*body, type == OutType::MOVES ? "YOU ARE OUT\nOF MOVES!" : "YOU ARE OUT\nOF TIME!",
-                 0.17 * panel.height, panel.part(0.37, 0.15, 0.56, 0.65));
+    addHeadline(*body, type == OutType::MOVES ? "YOU ARE OUT\nOF MOVES!" : "YOU ARE OUT\nOF TIME!",
+                titleSize(), panel.part(0.37, 0.15, 0.56, 0.65));
 
     growIn(*body, stageRect().center()).onComplete([this] {
         tweens().to(*body, kFadeSeconds, {.alpha = 0}).delay(kHoldSeconds).onComplete([this] {

@@ -8,12 +8,10 @@ void PauseScreen::onAddedToStage() {
     addImageOfWidth(*this, textures().pauseTop, stageWidth());
     openPanel(textures().pausePanelTexture, std::min(0.78, 0.46 * stageHeight() / stageWidth()), 0.52);
     dimLayer->visible = false;
-    addTitle("PAUSE", 0.095, 0.11);
+    addTitle("PAUSE", 0.11);
 
     const auto addRound = [this](ButtonsType type, double across, double down) {
-        auto& button = addButton(type, 0.21, down);
-        button.centerOn(panel.at(across, down));
-        return &button;
+        return &addPictureButton(type, 0.21, across, down);
     };
     settingsBtn = addRound(ButtonsType::PAUSE_SETTINGS, 0.31, 0.33);
     homeBtn = addRound(ButtonsType::RESULTS_HOME, 0.69, 0.33);

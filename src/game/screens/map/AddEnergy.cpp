@@ -10,11 +10,11 @@ void AddEnergy::onAddedToStage() {
     price = Prefs::option("energy_refill_price");
 
     openPanel(textures().middleBg, 0.95);
-    addTitle("ENERGY", 0.115, 0.16);
-    closeBtn = &addCloseButton(0.17);
+    addTitle("ENERGY", 0.16);
+    closeBtn = &addCloseButton();
     addSlots();
-    message_ = &addLabel(*body, "", 0.068 * panel.height, panel.part(0.1, 0.515, 0.8, 0.19));
-    refillBtn = &addButton(ButtonsType::ORANGE, 0.18, 0.805);
+    message_ = &addMessage("", 0.61, 2);
+    refillBtn = &addButton(ButtonsType::ORANGE, 0.805);
     countdown_.start();
 }
 

@@ -14,7 +14,7 @@ constexpr double kSlideSeconds = 0.5;
 void Challenges::onAddedToStage() {
     playSFX("open_windows");
     openPanel(textures().bigBg, 1);
-    addTitle("CHALLENGES", 0.055, 0.073);
+    addTitle("CHALLENGES", 0.073);
     closeBtn = &addCloseButton(0.1);
     addBars();
 

@@ -10,13 +10,13 @@ void ChallengesLast::onAddedToStage() {
     levelXML = ChallengeRecords::firstOpen();
     playSFX("open_windows");
     openPanel(textures().levelCompleteBgTexture, 1);
-    addTitle("CHALLENGES", 0.068, 0.095);
+    addTitle("CHALLENGES", 0.1);
     addLabel(*body, "Get keys by compliting\nchallenges!\nGet 5 keys to unlock reward!", 0.036 * panel.height,
-             panel.part(0.1, 0.135, 0.8, 0.125));
+             panel.part(0.1, 0.142, 0.8, 0.125));
 
     // Alone, the keys and the chest take the middle of the panel.
     auto& keys = body->add<KeySlots>(0.4 * panel.width);
-    keys.centerOn(panel.at(0.5, levelXML ? 0.335 : 0.42));
+    keys.centerOn(panel.at(0.5, levelXML ? 0.348 : 0.42));
     keys.placeChest(body->add<Image>(textures().chest), (levelXML ? 0.2 : 0.3) * panel.height);
 
     if (levelXML) addFeaturedChallenge();
@@ -24,7 +24,7 @@ void ChallengesLast::onAddedToStage() {
 }
 
 void ChallengesLast::addFeaturedChallenge() {
-    okBtn = &addButton(ButtonsType::ORANGE, 0.105, 0.87, "TRY NOW!", FontsType::BOLD);
+    okBtn = &addButton(ButtonsType::ORANGE, 0.87, "TRY NOW!", FontsType::BOLD);
     const double height = 0.115 * panel.height;
     auto& bar = body->add<ChallengeBar>(levelXML, ChallengeBar::Bubble::Lvl, height);
     bar.place({panel.center().x, okBtn->y - 1.25 * height}, 0.5, 0);

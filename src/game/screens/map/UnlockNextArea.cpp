@@ -16,10 +16,10 @@ void UnlockNextArea::onAddedToStage() {
     price = Prefs::option("zone_price");
 
     openPanel(textures().levelCompleteBgTexture, 0.92);
-    addTitle("UNLOCK THE NEXT\nAREA", 0.068, 0.165);
-    closeBtn = &addCloseButton(0.115);
+    addTitle("UNLOCK THE NEXT\nAREA", 0.165);
+    closeBtn = &addCloseButton();
     addStarsOffer();
-    addLabel(*body, "or", 0.07 * panel.height, panel.part(0.3, 0.515, 0.4, 0.1));
+    addMessage("or", 0.565);
     addGemsOffer();
 }
 
@@ -50,8 +50,8 @@ void UnlockNextArea::addGemsOffer() {
     const double toTheLeft = (kHalfDigit * static_cast<double>(digits.size()) + 0.1) * em;
     addImageOfHeight(*body, textures().rubin, em).centerOn(box.at(0.28, 0.5) + Point{-toTheLeft, 0.55 * em});
 
-    skipBtn = &body->add<MenuButtons>(ButtonsType::ORANGE, 0.42 * box.height, "SKIP", FontsType::BOLD);
-    skipBtn->centerOn(box.at(0.72, 0.5));
+    skipBtn = &body->add<MenuButtons>(ButtonsType::ORANGE, 0.44 * box.height, "SKIP", FontsType::BOLD);
+    skipBtn->centerOn(box.at(0.715, 0.5));
 }
 
 }  // namespace quintara

@@ -8,7 +8,7 @@ void NoInternetScreen::onAddedToStage() {
                  panel.part(0.06, 0, 0.88, 1));
 
     constexpr double kButtonHeight = 0.125;
-    tryBtn = &addButton(ButtonsType::GREEN, kButtonHeight, 1 - 2 * kButtonHeight);
+    tryBtn = &addPictureButton(ButtonsType::GREEN, kButtonHeight, 0.5, 1 - 2 * kButtonHeight);
     Utils::generateTextField(tryBtn->addBuyBtnSprite(), "OKAY", 0.5 * tryBtn->height(), 0x006328,
                              tryBtn->face());
 }

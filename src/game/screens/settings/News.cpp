@@ -6,10 +6,9 @@ namespace quintara {
 
 void News::onAddedToStage() {
     openPanel(textures().middleMessageWin, 0.9);
-    addTitle("NEWS", 0.11, 0.16);
-    applyTitleLook(Utils::generateTextField(*body, Prefs::text("news"), 0.06 * panel.height, kTitleText,
-                                            panel.part(0.11, 0.25, 0.78, 0.46)));
-    backBtn = &addButton(ButtonsType::GREEN, 0.15, 0.81, "OKAY");
+    addTitle("NEWS", 0.16);
+    addMessage(Prefs::text("news"), 0.475, 5).style.fontName = FontsType::ULTRA_REGULAR;
+    backBtn = &addButton(ButtonsType::GREEN, 0.81, "OKAY");
 }
 
 }  // namespace quintara

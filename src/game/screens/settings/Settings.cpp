@@ -7,12 +7,11 @@
 namespace quintara {
 namespace {
 
-constexpr Color kBoxOutline = 0x1F3A12;
+constexpr Color kBoxOutline = 0x2E3410;
 
 TextField& addBoxText(Sprite& parent, const std::string& text, double size, const Rect& box) {
-    auto& field =
-        Utils::generateTextField(parent, text, size, kTitleText, box, FontsType::ULTRA_REGULAR, HAlign::Left);
-    field.style.shadow = {.color = kBoxOutline, .distance = 2, .alpha = 0.6};
+    auto& field = addLabel(parent, text, size, box, FontsType::BOLD, kBoxOutline);
+    field.style.hAlign = HAlign::Left;
     return field;
 }
 
@@ -21,12 +20,12 @@ TextField& addBoxText(Sprite& parent, const std::string& text, double size, cons
 void Settings::onAddedToStage() {
     playSFX("open_windows");
     openPanel(textures().levelCompleteBgTexture, 0.9);
-    addTitle("SETTINGS", 0.08, 0.115);
-    closeBtn = &addCloseButton(0.115);
+    addTitle("SETTINGS", 0.115);
+    closeBtn = &addCloseButton();
     addSocialBox(0.28);
     sliderSound = &addVolumeBox("Sound", "soundsVolume", 0.475);
     sliderMusic = &addVolumeBox("Music", "musicVolume", 0.67);
-    faqBtn = &addButton(ButtonsType::ORANGE, 0.115, 0.85, "FAQ", FontsType::BOLD);
+    faqBtn = &addButton(ButtonsType::ORANGE, 0.85, "FAQ", FontsType::BOLD);
     stage().enterFrame.listen(*this, [this](double /*seconds*/) { onEnterFrame(); });
 }
 
@@ -47,7 +46,7 @@ Rect Settings::addBox(const Texture& picture, const std::string& label, double d
     auto& image = addImageOfWidth(*body, picture, 0.78 * panel.width);
     image.centerOn(panel.at(0.5, down));
     const Rect box = image.bounds();
-    addBoxText(*body, label, 0.25 * box.height, box.part(0.07, 0.13, 0.45, 0.34));
+    addBoxText(*body, label, 0.27 * box.height, box.part(0.07, 0.13, 0.45, 0.34));
     return box;
 }
 
@@ -55,7 +54,7 @@ void Settings::addSocialBox(double down) {
     const Rect box = addBox(textures().boxOrange, "Facebook", down);
     const Rect line = box.part(0.07, 0.5, 0.36, 0.34);
     auto& earn =
-        addBoxText(*body, "Earn     " + std::to_string(ConnectBonus::gems()), 0.21 * box.height, line);
+        addBoxText(*body, "Earn     " + std::to_string(ConnectBonus::gems()), 0.23 * box.height, line);
     auto& gem = addImageOfHeight(*body, textures().rubin, 0.28 * box.height);
     gem.place(line.at(std::min(1.0, earn.textWidth() / line.width) + 0.03, 0.5), 0, 0.5);
 
