@@ -24,8 +24,10 @@ Pending<T> then(Pending<std::string> first, Next next) {
     };
 }
 
-std::string userPath(const std::string& userId, const char* edge) {
-    return "/" + percentEncoded(userId) + edge;
+/// Encoding leaves dots alone, and an id of nothing else would lead the request, token and all, to another
+/// path.
+bool isPathSegment(const std::string& userId) {
+    return userId.find_first_not_of('.') != std::string::npos;
 }
 
 }  // namespace
@@ -49,6 +51,13 @@ Pending<T> GraphClient::call(HttpRequest request, std::function<T(const json&)> 
                            return finished<T>(Failure{"The social network's answer cannot be read"});
                        }
                    });
+}
+
+template <class T>
+Pending<T> GraphClient::askAbout(const std::string& userId, const char* edge,
+                                 std::function<T(const json&)> read) {
+    if (!isPathSegment(userId)) return finished<T>(Failure{"Not a user id"});
+    return call<T>({.url = "/" + percentEncoded(userId) + edge, .bearerToken = token_}, std::move(read));
 }
 
 Pending<SocialSession> GraphClient::start(const std::string& token) {
@@ -109,14 +118,14 @@ Pending<std::string> GraphClient::redeem(const std::string& code, const std::str
 }
 
 Pending<std::string> GraphClient::pictureUrl(const std::string& userId) {
-    return call<std::string>(
-        {.url = userPath(userId, "/picture?redirect=false"), .bearerToken = token_},
-        [](const json& answer) { return answer.at("data").at("url").get<std::string>(); });
+    return askAbout<std::string>(userId, "/picture?redirect=false", [](const json& answer) {
+        return answer.at("data").at("url").get<std::string>();
+    });
 }
 
 Pending<std::vector<std::string>> GraphClient::friendIds(const std::string& userId) {
     using Ids = std::vector<std::string>;
-    return call<Ids>({.url = userPath(userId, "/friends"), .bearerToken = token_}, [](const json& answer) {
+    return askAbout<Ids>(userId, "/friends", [](const json& answer) {
         Ids ids;
         for (const json& entry : answer.at("data")) ids.push_back(entry.at("id"));
         return ids;

@@ -35,6 +35,10 @@ private:
     /// Sends a request whose `url` is a graph path, and has `read` take the value out of the answer.
     template <class T>
     Pending<T> call(HttpRequest request, std::function<T(const nlohmann::json&)> read);
+    /// The same for a path below a user's, in the session that is kept.
+    template <class T>
+    Pending<T> askAbout(const std::string& userId, const char* edge,
+                        std::function<T(const nlohmann::json&)> read);
     Pending<std::string> awaitCode(LoginListener& listener) const;
     Pending<std::string> redeem(const std::string& code, const std::string& redirectUri,
                                 const std::string& proof);

@@ -287,7 +287,7 @@ TEST_F(SocialNetwork, AFriendsPictureGoesToWhoeverAskedForItAndIdsCannotChangeAR
     const Owner asker;
     std::vector<std::string> served;
     online.held = "1001.png";
-    for (const char* uid : {"1001", "1002", "me/feed?"}) {
+    for (const char* uid : {"1001", "1002", "me/feed?", ".."}) {
         main().facebookLogin->findFriendAvatar(asker, uid,
                                                [&served, uid](const Texture&) { served.emplace_back(uid); });
     }
@@ -296,6 +296,7 @@ TEST_F(SocialNetwork, AFriendsPictureGoesToWhoeverAskedForItAndIdsCannotChangeAR
     online.settle();
     EXPECT_THAT(served, ElementsAre("1002", "1001"));
     EXPECT_THAT(online.requested("feed"), ElementsAre("/social/graph/me%2Ffeed%3F/picture?redirect=false"));
+    EXPECT_THAT(online.requested(".."), IsEmpty());
 }
 
 TEST_F(SocialNetwork, AShareConnectsNobodyAndNeverPays) {
