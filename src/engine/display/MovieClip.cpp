@@ -17,18 +17,18 @@ MovieClip::MovieClip(const Frames& frames, double framesPerSecond)
 
 void MovieClip::play() {
     if (isPlaying()) return;
-    if (position_ >= static_cast<double>(frames_.size())) setCurrentFrame(0);
+    if (position_ >= static_cast<double>(frames_.size())) rewind();
     ticking_ = stage().enterFrame.listen(*this, [this](double seconds) { advance(seconds); });
 }
 
 void MovieClip::stop() {
     pause();
-    setCurrentFrame(0);
+    rewind();
 }
 
-void MovieClip::setCurrentFrame(std::size_t frame) {
-    position_ = static_cast<double>(frame);
-    show(frame);
+void MovieClip::rewind() {
+    position_ = 0;
+    show(0);
 }
 
 void MovieClip::advance(double seconds) {

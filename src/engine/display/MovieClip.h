@@ -20,10 +20,8 @@ public:
     void stop();
     bool isPlaying() const { return ticking_.isActive(); }
 
-    std::size_t currentFrame() const { return frame_; }
-    void setCurrentFrame(std::size_t frame);
-
 private:
+    void rewind();
     void advance(double seconds);
     void show(std::size_t frame);
 

@@ -18,7 +18,6 @@ struct TouchEvent {
 
     /// Whether the target is `object` or lies inside it. Never so for null.
     bool isOn(const DisplayObject* object) const;
-    bool beganOn(const DisplayObject* object) const { return phase == TouchPhase::Began && isOn(object); }
     /// A tap: the end of a touch that began on `object`.
     bool endedOn(const DisplayObject* object) const { return phase == TouchPhase::Ended && isOn(object); }
 };

@@ -64,11 +64,6 @@ Tween& Tween::onStart(std::function<void()> callback) {
     return *this;
 }
 
-Tween& Tween::onUpdate(std::function<void()> callback) {
-    onUpdate_ = std::move(callback);
-    return *this;
-}
-
 Tween& Tween::onComplete(std::function<void()> callback) {
     onComplete_ = std::move(callback);
     return *this;
@@ -184,7 +179,6 @@ void Tweens::step(Tween& tween, double seconds) {
     const bool over =
         tween.repeat_ == Tween::Repeat::Never && tween.time_ + kRoundingSeconds >= tween.duration_;
     tween.show(over ? 1 : eased(tween.ease_, tween.progress()));
-    if (tween.onUpdate_ && tween.isActive()) tween.onUpdate_();
     if (over && tween.isActive()) {
         tween.ended = true;
         if (tween.onComplete_) tween.onComplete_();

@@ -32,7 +32,6 @@ public:
     Tween& repeat();
     Tween& backAndForth();
     Tween& onStart(std::function<void()> callback);
-    Tween& onUpdate(std::function<void()> callback);
     Tween& onComplete(std::function<void()> callback);
 
     operator Handle() { return Handle(weak_from_this()); }
@@ -52,7 +51,7 @@ private:
     DisplayObject* target_ = nullptr;
     std::array<Track, sizeof(TweenValues) / sizeof(std::optional<double>)> tracks_;
     std::function<void(double)> apply_;
-    std::function<void()> onStart_, onUpdate_, onComplete_;
+    std::function<void()> onStart_, onComplete_;
     double duration_ = 0;
     double time_ = 0;  ///< Since the start; negative during the delay.
     Ease ease_ = Ease::QuadOut;
