@@ -370,8 +370,12 @@ void Main::showMessage() {
 
 void Main::showMessage(const std::string& message) {
     if (auto* screen = open(comingSoonScreen, message)) {
-        screen->completed.once(*this, [this] { comingSoonScreen.dispose(); });
+        screen->completed.once(*this, [this] { closeComingSoon(); });
     }
+}
+
+void Main::closeComingSoon() {
+    comingSoonScreen.dispose();
 }
 
 }  // namespace quintara

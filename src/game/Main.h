@@ -209,6 +209,7 @@ public:
     /// A short message that closes by itself; "COMING SOON!" without a text.
     void showMessage();
     void showMessage(const std::string& message);
+    void closeComingSoon();
 
 private:
     /// Puts a new screen on top of all others. Its field is set before it builds itself. A screen that is

@@ -55,24 +55,11 @@ bool Orbanel::isReady() const {
 }
 
 void Orbanel::deactivate() {
-    if (state_ != State::Foreground) return;
-    state_ = State::Background;
-    Prefs::save();
-    stage_->stop();
-    stage_->tweens().pauseAll();
-    KestrinSounds::getInstance().stopMusic();
-    KestrinSounds::getInstance().stopAllSFX();
+    if (state_ == State::Foreground) onDeactive();
 }
 
 void Orbanel::activate() {
-    if (state_ != State::Background) return;
-    state_ = State::Foreground;
-    // Before the tweens resume, so that a paused countdown goes on from the time that has really passed.
-    Energy::checkLifeRefill();
-    stage_->start();
-    stage_->tweens().resumeAll();
-    KestrinSounds::getInstance().playMusic();
-    main_->refreshEnergy();
+    if (state_ == State::Background) onActive();
 }
 
 void Orbanel::quit() {
@@ -94,12 +81,15 @@ Result<> Orbanel::loadFonts() {
 }
 
 void Orbanel::loadSelkShopXML() {
-    stage_->loader().loadFile(*stage_, platform().package, kCatalogue, [this](const Result<Bytes>& file) {
-        const auto catalogue = file ? Xml::parse(**file) : file.failure();
-        if (!catalogue) return stopStartUp({kCatalogue + (": " + catalogue.error())});
-        Prefs::selkShopXML = *catalogue;
-        stage_->tweens().after(*stage_, kWaitAfterCatalogue, [this] { init(); });
-    });
+    stage_->loader().loadFile(*stage_, platform().package, kCatalogue,
+                              [this](const Result<Bytes>& file) { onSelkShopXMLLoaded(file); });
+}
+
+void Orbanel::onSelkShopXMLLoaded(const Result<Bytes>& file) {
+    const auto catalogue = file ? Xml::parse(**file) : file.failure();
+    if (!catalogue) return stopStartUp({kCatalogue + (": " + catalogue.error())});
+    Prefs::selkShopXML = *catalogue;
+    stage_->tweens().after(*stage_, kWaitAfterCatalogue, [this] { init(); });
 }
 
 void Orbanel::init() {
@@ -172,6 +162,25 @@ void Orbanel::removeBg() {
         bg_->completed.once(*main_,
                             [this] { main_->showMessage("Your save was damaged.\nA new game has begun."); });
     }
+}
+
+void Orbanel::onDeactive() {
+    state_ = State::Background;
+    Prefs::save();
+    stage_->stop();
+    stage_->tweens().pauseAll();
+    KestrinSounds::getInstance().stopMusic();
+    KestrinSounds::getInstance().stopAllSFX();
+}
+
+void Orbanel::onActive() {
+    state_ = State::Foreground;
+    // Before the tweens resume, so that a paused countdown goes on from the time that has really passed.
+    Energy::checkLifeRefill();
+    stage_->start();
+    stage_->tweens().resumeAll();
+    KestrinSounds::getInstance().playMusic();
+    main_->refreshEnergy();
 }
 
 void Orbanel::showSplash() {

@@ -31,6 +31,7 @@ public:
     void touch(TouchPhase phase, double x, double y) override { stage_->touch(phase, {x, y}); }
     void wheel(double x, double y, double notches) override { stage_->wheel({x, y}, notches); }
     bool backKey() override { return stage_->backKey.emit(); }
+    /// These two do nothing during start-up.
     void deactivate() override;
     void activate() override;
     void quit() override;
@@ -40,6 +41,7 @@ private:
 
     Result<> loadFonts();
     void loadSelkShopXML();
+    void onSelkShopXMLLoaded(const Result<Bytes>& file);
     void init();
     void loadSavedState();
     void onLoadXML(const Result<Bytes>& file);
@@ -48,6 +50,8 @@ private:
     void loadAtlases();
     void startPoint();
     void removeBg();
+    void onDeactive();
+    void onActive();
     void showSplash();
     void stopStartUp(const Failure& failure);
 

@@ -75,12 +75,14 @@ void FacebookLogin::loadMyAvatar(const std::string& url) {
 }
 
 void FacebookLogin::findFriends() {
-    loader.await<std::vector<std::string>>(*this, platform().social.friendIds(playerId()),
-                                           [this](const auto& ids) {
-                                               if (failed(ids, "The friends list")) return;
-                                               friendIds_ = *ids;
-                                               getUsersStats();
-                                           });
+    loader.await<Ids>(*this, platform().social.friendIds(playerId()),
+                      [this](const auto& ids) { onMeFriendsApi(ids); });
+}
+
+void FacebookLogin::onMeFriendsApi(const Result<Ids>& ids) {
+    if (failed(ids, "The friends list")) return;
+    friendIds_ = *ids;
+    getUsersStats();
 }
 
 void FacebookLogin::getUsersStats() {

@@ -23,6 +23,8 @@ public:
                           std::function<void(const Texture&)> callback);
 
 private:
+    using Ids = std::vector<std::string>;
+
     /// The progress that is registered: the last open level, and the sum of the open levels' high scores.
     static int getLastLvl();
     static int getAllScores();
@@ -31,13 +33,14 @@ private:
     void findMyAvatar();
     void loadMyAvatar(const std::string& url);
     void findFriends();
+    void onMeFriendsApi(const Result<Ids>& ids);
     void getUsersStats();
     void onRegComplete();
     static void onFriendsInfoComplete(const std::string& answer);
     /// A transport error ends the round with one more report.
     void askGameServer(const std::string& request, std::function<void(const std::string&)> then);
 
-    std::vector<std::string> friendIds_;
+    Ids friendIds_;
 };
 
 }  // namespace quintara

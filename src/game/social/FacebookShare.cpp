@@ -9,10 +9,12 @@ void FacebookShare::sendMessageShare() {
                                 " Cup for my aquarium in Quintara! Create your own aquarium and watch it "
                                 "come to life in this exciting new match-3 game!";
     loader.await<std::monostate>(*this, platform().social.postToFeed(platform().settings.storePage, message),
-                                 [](const auto& posted) {
-                                     failed(posted, "Sharing a cup");
-                                     cancel(false);
-                                 });
+                                 successFeedSecond);
+}
+
+void FacebookShare::successFeedSecond(const Result<>& posted) {
+    failed(posted, "Sharing a cup");
+    cancel(false);
 }
 
 }  // namespace quintara

@@ -16,6 +16,8 @@ public:
 private:
     void onLoggedIn(const SocialSession& /*session*/, bool /*isNew*/) override { sendMessageShare(); }
     void sendMessageShare();
+    /// Takes the answer to the post, a failure too.
+    static void successFeedSecond(const Result<>& posted);
 
     std::string type_;
 };

@@ -19,7 +19,7 @@ bool buildHasSocialNetwork() {
 }  // namespace
 
 SocialFlow::SocialFlow(Stage& stage) : loader(stage.loader()) {
-    stage.backKey.listen(*this, [] { cancel(false); });
+    stage.backKey.listen(*this, onKey);
 }
 
 void SocialFlow::cancel(bool result) {
@@ -44,6 +44,10 @@ void SocialFlow::report(std::string_view step, const Failure& failure) {
     Utils::onError(step, failure);
 }
 
+void SocialFlow::onKey() {
+    cancel(false);
+}
+
 void SocialFlow::endOffline() {
     Main::root().showNoInternetScreen();
     cancel(false);
@@ -60,20 +64,24 @@ void SocialFlow::loadSavedToken() {
 
 void SocialFlow::start(const std::string& savedToken) {
     loader.await<SocialSession>(*this, platform().social.start(savedToken),
-                                [this, savedToken](const auto& session) {
-                                    if (failed(session, "Social session")) return logInOnTheWeb();
-                                    onLoggedIn(*session, session->token != savedToken);
-                                });
+                                [this, savedToken](const auto& session) { onInit(session, savedToken); });
 }
 
-void SocialFlow::logInOnTheWeb() {
+void SocialFlow::onInit(const Result<SocialSession>& session, const std::string& savedToken) {
+    if (failed(session, "Social session")) return beginLogin();
+    onLoggedIn(*session, session->token != savedToken);
+}
+
+void SocialFlow::beginLogin() {
     Main::root().showLoadingScreen();
     webLogin_.cancel();
     webLogin_ = loader.await<SocialSession>(*this, platform().social.logIn(kPermissions),
-                                            [this](const auto& session) {
-                                                if (failed(session, "Web login")) return cancel(false);
-                                                onLoggedIn(*session, true);
-                                            });
+                                            [this](const auto& session) { onLoginComplete(session); });
+}
+
+void SocialFlow::onLoginComplete(const Result<SocialSession>& session) {
+    if (failed(session, "Web login")) return cancel(false);
+    onLoggedIn(*session, true);
 }
 
 }  // namespace quintara

@@ -42,10 +42,14 @@ protected:
 
 private:
     static void report(std::string_view step, const Failure& failure);
+    static void onKey();
     static void endOffline();
     void loadSavedToken();
     void start(const std::string& savedToken);
-    void logInOnTheWeb();
+    void onInit(const Result<SocialSession>& session, const std::string& savedToken);
+    /// Shows the login page, in place of one that is still unanswered.
+    void beginLogin();
+    void onLoginComplete(const Result<SocialSession>& session);
 
     Handle probe_;
     Handle webLogin_;

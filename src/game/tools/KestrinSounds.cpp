@@ -45,26 +45,26 @@ void KestrinSounds::playSFX(std::string_view soundName, int loop) {
     const auto& effects = Sounds::kEffects;
     if (!Prefs::sounds || std::find(effects.begin(), effects.end(), soundName) == effects.end()) return;
 
-    std::erase_if(soundChannels_, [this](Audio::Channel channel) { return !audio_.isPlaying(channel); });
-    if (soundChannels_.size() >= MAX_SOUND_CHANNELS) {
-        audio_.stop(soundChannels_.front());
-        soundChannels_.pop_front();
+    std::erase_if(mSoundChannels_, [this](Audio::Channel channel) { return !audio_.isPlaying(channel); });
+    if (mSoundChannels_.size() >= MAX_SOUND_CHANNELS) {
+        audio_.stop(mSoundChannels_.front());
+        mSoundChannels_.pop_front();
     }
-    soundChannels_.push_back(audio_.play(Sounds::effectSound(soundName), loop, soundVol));
+    mSoundChannels_.push_back(audio_.play(Sounds::effectSound(soundName), loop, soundVol));
 }
 
 void KestrinSounds::stopAllSFX() {
-    for (const Audio::Channel channel : soundChannels_) audio_.stop(channel);
-    soundChannels_.clear();
+    for (const Audio::Channel channel : mSoundChannels_) audio_.stop(channel);
+    mSoundChannels_.clear();
 }
 
 void KestrinSounds::playMusic() {
-    if (Prefs::music && musicChannel_ == 0) musicChannel_ = audio_.play(music_, Audio::kEndless, musVol_);
+    if (Prefs::music && mMusicChannel_ == 0) mMusicChannel_ = audio_.play(music_, Audio::kEndless, musVol_);
 }
 
 void KestrinSounds::stopMusic() {
-    if (musicChannel_ != 0) audio_.stop(musicChannel_);
-    musicChannel_ = 0;
+    if (mMusicChannel_ != 0) audio_.stop(mMusicChannel_);
+    mMusicChannel_ = 0;
 }
 
 void KestrinSounds::changeMusic(std::string_view type) {
@@ -75,7 +75,7 @@ void KestrinSounds::changeMusic(std::string_view type) {
 
 void KestrinSounds::musicVolume(double num) {
     musVol_ = volumeOf(num);
-    if (musicChannel_ != 0) audio_.setVolume(musicChannel_, musVol_);
+    if (mMusicChannel_ != 0) audio_.setVolume(mMusicChannel_, musVol_);
 }
 
 }  // namespace quintara

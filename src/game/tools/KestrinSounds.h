@@ -46,8 +46,8 @@ private:
     Audio& audio_;
     std::string music_;
     double musVol_;
-    Audio::Channel musicChannel_ = 0;
-    std::deque<Audio::Channel> soundChannels_;  ///< Oldest first.
+    Audio::Channel mMusicChannel_ = 0;
+    std::deque<Audio::Channel> mSoundChannels_;  ///< Oldest first.
 };
 
 /// Short for the sound manager's `playSFX`.
