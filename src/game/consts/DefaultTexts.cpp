@@ -104,10 +104,9 @@ constexpr const char* kHelp =
     "TANKS lets you choose a tank. More are coming soon!\n"
     "\n"
     "METERS (tap MENU, then the orange info button)\n"
-    "\u0095\tFish: the fish that live in your tank.\n"
-    "\u0095\tBeauty: your plants and ornaments.\n"
-    "\u0095\tComfort: the equipment that keeps your fish happy. Own 2 of each kind to win the Bronze "
-    "cup, 4 for Silver and 7 for Gold!";
+    "\u0095\tFish: how many fish live in your tank.\n"
+    "\u0095\tBeauty: the plants and ornaments that make it a home.\n"
+    "\u0095\tComfort: the equipment that keeps your fish happy. Raise all three to win cups!";
 
 }  // namespace
 
