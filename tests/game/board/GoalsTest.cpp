@@ -155,6 +155,17 @@ TEST_F(Blockers, AJellyfishSpreadsLeftFirstButNotAfterOneWasCleared) {
     EXPECT_EQ(countCells(&PlayView::Cell::jellyfish), 1);
 }
 
+TEST_F(Blockers, ASubmarineThatArrivesCostsTheJellyfishTwoSpreads) {
+    Sketch sketch{std::vector<std::string>(8, "......."), {}, "<bathyscaphe name='a' create='99'/>"};
+    sketch.rows[0] = "rrr...J";
+    sketch.rows[7] = "....U..";
+    play(sketch);
+    for (const int jellyfish : {1, 1, 2}) {
+        move(topThree);
+        EXPECT_EQ(countCells(&PlayView::Cell::jellyfish), jellyfish);
+    }
+}
+
 TEST_F(Blockers, JellyfishThatFillTheTopRowLoseTheLevelWithoutAContinue) {
     for (const int moves : {20, 1}) {
         play({{"JJJJJJ.", "#######", "rrr...."}, {{"moves", moves}}});

@@ -109,10 +109,11 @@ TEST_F(LevelFiles, TheRefillReachesEveryCellAndBringsEveryColourThatIsNeeded) {
                         isWater(level, column, row - 1) || isWater(level, column + 1, row - 1))
                 << "nothing falls into " << column << "," << row;
             if (const auto colour = level.cells[index].colour) {
-                EXPECT_THAT(level.drawSet, testing::Contains(*colour));
+                EXPECT_THAT(level.fishesArray, testing::Contains(*colour));
             }
         }
-        for (const auto& wanted : level.collect) EXPECT_THAT(level.drawSet, testing::Contains(wanted.colour));
+        for (const auto& wanted : level.collect)
+            EXPECT_THAT(level.fishesArray, testing::Contains(wanted.colour));
     }
 }
 

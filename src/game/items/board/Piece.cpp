@@ -53,7 +53,7 @@ TextField& Piece::addBoosterBadge(const std::string& text) {
 void RemovablePiece::basicDisappear() {
     const Disappearance how = disappearance();
     if (how.sound) playSFX(how.sound);
-    if (std::exchange(disappearing_, true)) return;
+    if (std::exchange(noIdle_, true)) return;
 
     MovieClip& clip = showLoop(how.frames, how.framesPerSecond);
     clip.loop = false;

@@ -52,7 +52,7 @@ public:
     /// Plays the piece's sound and its last clip, and dispatches `completed` when that ends. Told again
     /// meanwhile, it only sounds again.
     void basicDisappear();
-    bool isDisappearing() const { return disappearing_; }
+    bool isDisappearing() const { return noIdle_; }
 
 protected:
     struct Disappearance {
@@ -65,7 +65,7 @@ protected:
     virtual Disappearance disappearance() const = 0;
 
 private:
-    bool disappearing_ = false;
+    bool noIdle_ = false;  ///< It has begun to disappear.
 };
 
 }  // namespace quintara

@@ -33,17 +33,17 @@ void AfterMove::activateControl() {
 }
 
 bool AfterMove::takeStep() {
-    if (!taken_.refill) {
+    if (!taken_.refilled) {
         refill();
     } else if (actors_.submarines.removeBathyscaphe()) {
         // Its disappearance holds the sequence.
     } else if (actors_.superFish.hasTokens()) {
         waitFor(actors_.superFish.addBonuses());
-    } else if (takeTurn(taken_.shark)) {
+    } else if (takeTurn(taken_.sharkMoved)) {
         waitFor(actors_.pen.moveShark());
-    } else if (takeTurn(taken_.jellyfish)) {
+    } else if (takeTurn(taken_.medusaMoved)) {
         waitFor(actors_.jellyfish.moveMedusa());
-    } else if (takeTurn(taken_.exoticFish)) {
+    } else if (takeTurn(taken_.crownMoved)) {
         waitFor(actors_.countedFish.moveCrownFishes());
     } else if (const double scrolling = actors_.tallBoard.checksCrabsPosition(); scrolling > 0) {
         waitFor(scrolling);
@@ -54,7 +54,7 @@ bool AfterMove::takeStep() {
 }
 
 void AfterMove::refill() {
-    taken_.refill = true;
+    taken_.refilled = true;
     refill_.topIntoBottom();
     waitFor(kSettleSeconds);
 }

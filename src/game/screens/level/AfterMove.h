@@ -36,7 +36,7 @@ public:
 private:
     /// What has had its one turn in this sequence.
     struct Turns {
-        bool refill = false, shark = false, jellyfish = false, exoticFish = false;
+        bool refilled = false, sharkMoved = false, medusaMoved = false, crownMoved = false;
     };
 
     void activateControl();

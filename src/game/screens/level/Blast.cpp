@@ -5,8 +5,8 @@ namespace {
 
 using enum BonusType;
 
-/// One super fish lends its own kind; any two make a cross.
-BonusType carriedBy(const Board::Cells& line) {
+/// The blast that a line carries. One super fish lends its own kind; any two make a cross.
+BonusType selectBonusType(const Board::Cells& line) {
     BonusType carried = NONE;
     for (const Row* cell : line) {
         if (cell->animal->realBonus())
@@ -38,7 +38,7 @@ bool reaches(BonusType kind, const Row& origin, const Row& cell) {
 
 void preview(const Board& board, const Board::Cells& line) {
     deselectBonusAnimals(board);
-    const BonusType carried = carriedBy(line);
+    const BonusType carried = selectBonusType(line);
     for (const Row* cell : line) cell->animal->addBonus(cell == line.back() ? carried : NONE);
     selectBonusAnimal(board, *line.back());
 }

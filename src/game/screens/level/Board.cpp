@@ -115,7 +115,7 @@ Board::Cells Board::besides(const Row& cell) const {
 }
 
 Animal& Board::createRandomAnimal(const Row& cell) {
-    return create<Animal>(animalsContainer, cell, pickRandom(file_.drawSet));
+    return create<Animal>(animalsContainer, cell, pickRandom(file_.fishesArray));
 }
 
 void Board::glide(Piece& piece, const Row& cell, double seconds, Ease ease) const {

@@ -42,7 +42,7 @@ constexpr Rule kRules[] = {
     {COLLECT_FISH_ONE_MOVE, Feat::FishInMove, "param1", "param2", nullptr, nullptr, true},
 };
 
-ChallengeBar& addBanner(Sprite& screen, const Xml& record, ChallengeBar::Bubble bubble) {
+ChallengeBar& createChallenge(Sprite& screen, const Xml& record, ChallengeBar::Bubble bubble) {
     const Rect stage = screen.stageRect();
     const double height = std::min(0.08 * stage.height, ChallengeBar::heightForWidth(stage.width));
     auto& banner = screen.add<ChallengeBar>(record, bubble, height);
@@ -69,18 +69,18 @@ ChallengeTracker::ChallengeTracker(Sprite& screen, int level, PlayState& state, 
     : screen_(screen), level_(level), state_(state), limit_(limit) {
     const Xml record = Prefs::level(level);
     if (ChallengeRecords::challengeOf(record) && !record.getFlag("challengeDone")) {
-        openingBanner_ = addBanner(screen, record, ChallengeBar::bubbleBeforePlay(record));
+        challengesContainer_ = createChallenge(screen, record, ChallengeBar::bubbleBeforePlay(record));
     }
 }
 
 void ChallengeTracker::showOpeningBanner() {
-    if (!openingBanner_) return;
-    screen_.moveToTop(*openingBanner_);
-    slideThrough(*openingBanner_);
+    if (!challengesContainer_) return;
+    screen_.moveToTop(*challengesContainer_);
+    slideThrough(*challengesContainer_);
 }
 
 void ChallengeTracker::showChallengeComplete() {
-    slideThrough(addBanner(screen_, Prefs::level(level_), ChallengeBar::Bubble::Tick));
+    slideThrough(createChallenge(screen_, Prefs::level(level_), ChallengeBar::Bubble::Tick));
 }
 
 void ChallengeTracker::count(Feat feat, std::optional<AnimalType> colour, int amount) {
@@ -90,7 +90,7 @@ void ChallengeTracker::count(Feat feat, std::optional<AnimalType> colour, int am
     if (rule == std::end(kRules) || rule->feat != feat) return;
     if (rule->colour && colour != static_cast<AnimalType>(challenge.getInt(rule->colour))) return;
 
-    int& counted = rule->inOneMove ? moveCount_ : playCount_;
+    int& counted = rule->inOneMove ? challengeScore_ : playCount_;
     counted = saturatingAdd(counted, amount);
     if (rule->need && counted < challenge.getInt(rule->need)) return;
     const std::optional<int> moves = limit_.movesUsed();

@@ -35,7 +35,7 @@ public:
     void showChallengeComplete();
 
     /// Starts afresh the challenges that must be met with a single line.
-    void beginMove() { moveCount_ = 0; }
+    void beginMove() { challengeScore_ = 0; }
     void count(Feat feat, std::optional<AnimalType> colour = {}, int amount = 1);
     /// Nothing counts from here on.
     void stop() { stopped_ = true; }
@@ -45,9 +45,9 @@ private:
     int level_;
     PlayState& state_;
     const Limit& limit_;
-    Ref<Sprite> openingBanner_;
-    int playCount_ = 0;
-    int moveCount_ = 0;
+    Ref<Sprite> challengesContainer_;  ///< The opening banner.
+    int playCount_ = 0;                ///< What has been counted in the whole play.
+    int challengeScore_ = 0;           ///< What has been counted in this move, be it points or pieces.
     bool stopped_ = false;
 };
 

@@ -24,10 +24,12 @@ void Clearing::remove(RemovablePiece& piece, std::function<void()> onGone) {
 }
 
 void Clearing::removeFish(Animal& fish) {
-    remove(fish, [this, colour = fish.type, idled = fish.idlingBool] {
-        challenge_.count(Feat::FishGone, colour);
-        if (idled) board_.startFishIdling(kIdlersForOneGone);
-    });
+    remove(fish, [this, colour = fish.type, idled = fish.idlingBool] { onAnimalDisappear(colour, idled); });
+}
+
+void Clearing::onAnimalDisappear(AnimalType colour, bool idled) {
+    challenge_.count(Feat::FishGone, colour);
+    if (idled) board_.startFishIdling(kIdlersForOneGone);
 }
 
 }  // namespace quintara

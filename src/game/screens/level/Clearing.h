@@ -22,6 +22,8 @@ public:
     bool isBusy() const { return disappearing_ > 0; }
 
 private:
+    void onAnimalDisappear(AnimalType colour, bool idled);
+
     const Board& board_;
     ChallengeTracker& challenge_;
     int disappearing_ = 0;

@@ -36,6 +36,12 @@ bool holdsMark(const Row& cell) {
     return holdsFish(cell) && cell.animal->bonus;
 }
 
+/// The landing of a token, in a cell that may have lost its fish meanwhile.
+void addBonusOnAnimal(const Row& cell, Bonused& token) {
+    token.dispose();
+    if (holdsFish(cell)) cell.animal->addBonus(BonusType::HORIZONTAL_VERTICAL);
+}
+
 }  // namespace
 
 void EndSequence::showMessages() {
@@ -64,6 +70,10 @@ void EndSequence::fishingTime() {
         screen_.completed.emit();
         return;
     }
+    showFishingTimeMessage();
+}
+
+void EndSequence::showFishingTimeMessage() {
     fishingTimeActive_ = true;
     challenge_.stop();
     Message{textures().fishingTimeMessage, "fishingtime"}.show(screen_, [this] { addLeftMovesBonuses(); });
@@ -99,10 +109,7 @@ void EndSequence::addBonusOnField() {
     board_.tweens()
         .to(token, kFlightSeconds, {.x = target.x, .y = target.y})
         .ease(Ease::Linear)
-        .onComplete([&token, &cell] {
-            token.dispose();
-            if (holdsFish(cell)) cell.animal->addBonus(BonusType::HORIZONTAL_VERTICAL);
-        });
+        .onComplete([&token, &cell] { addBonusOnAnimal(cell, token); });
 }
 
 void EndSequence::removeBonuses() {

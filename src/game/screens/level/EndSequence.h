@@ -25,6 +25,7 @@ public:
 private:
     void completeLevelCompleteMessage();
     void fishingTime();
+    void showFishingTimeMessage();
     void addLeftMovesBonuses();
     void addBonusOnField();
     /// Blasts every mark in the window, without chaining and without harm to blockers.

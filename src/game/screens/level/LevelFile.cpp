@@ -87,12 +87,12 @@ Result<> readLimits(LevelFile& level) {
     return {};
 }
 
-Result<> readDrawSet(LevelFile& level) {
+Result<> createFishesArray(LevelFile& level) {
     for (const char* name : kDrawOrder) {
-        if (level.xml.getInt(name) == 1) level.drawSet.push_back(colourNamed(name));
+        if (level.xml.getInt(name) == 1) level.fishesArray.push_back(colourNamed(name));
     }
-    if (level.has("shark")) level.drawSet.push_back(AnimalType::CAGE);
-    if (level.drawSet.empty()) return Failure{"no colour of fish is switched on"};
+    if (level.has("shark")) level.fishesArray.push_back(AnimalType::CAGE);
+    if (level.fishesArray.empty()) return Failure{"no colour of fish is switched on"};
     return {};
 }
 
@@ -163,7 +163,7 @@ void countCountedFish(LevelFile& level) {
     }
 }
 
-Result<> readGoal(LevelFile& level) {
+Result<> createTarget(LevelFile& level) {
     const auto choose = [&](GoalKind goal, int need) {
         level.goal = goal;
         level.need = need;
@@ -226,8 +226,8 @@ Result<LevelFile> LevelFile::parse(std::string_view text) {
 
     LevelFile level;
     level.xml = *xml;
-    for (const auto step :
-         {readLimits, readDrawSet, readOccupants, readOil, readFish, readSubmarines, readGoal, checkPen}) {
+    for (const auto step : {readLimits, createFishesArray, readOccupants, readOil, readFish, readSubmarines,
+                            createTarget, checkPen}) {
         if (const auto done = step(level); !done) return done.failure();
     }
     return level;

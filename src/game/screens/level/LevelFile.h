@@ -51,9 +51,9 @@ struct LevelFile {
     int moves = 0;
     int time = 0;  ///< Seconds; the limit when there are no moves.
     std::array<int, 3> starScores{};
-    std::vector<AnimalType> drawSet;  ///< What new pieces are drawn from; never empty.
-    std::vector<Cell> cells;          ///< Row by row from the top.
-    std::vector<Xml> placedFish;      ///< The `fish` elements that are not ignored, in the order of the file.
+    std::vector<AnimalType> fishesArray;  ///< The draw set, which new pieces come from; never empty.
+    std::vector<Cell> cells;              ///< Row by row from the top.
+    std::vector<Xml> placedFish;  ///< The `fish` elements that are not ignored, in the order of the file.
     /// For each submarine that is not there at the start: the moves or seconds after which it is due.
     std::vector<int> submarineDrops;
 

@@ -58,15 +58,16 @@ void LineDrawing::stepForward(Row& cell) {
     Animal& fish = *cell.animal;
     fish.startAnimation(boosters_.addScoreArmed());
     if (fish.realBonus()) playSFX("superfish_touch");
-    if (isDrawing()) {
-        fish.line = board_.linesContainer.add<SelectLine>(chooseAnimal_.back()->center(), cell.center(),
-                                                          board_.cellSize);
-    }
+    if (isDrawing()) generateSelectLine(cell, *chooseAnimal_.back());
     chooseAnimal_.push_back(&cell);
     if (superFish_.earnsToken(touchCount())) {
         fish.addBonused();
         playSFX("superfish_create");
     }
+}
+
+void LineDrawing::generateSelectLine(const Row& cell, const Row& last) {
+    cell.animal->line = board_.linesContainer.add<SelectLine>(last.center(), cell.center(), board_.cellSize);
 }
 
 void LineDrawing::stepBack() {

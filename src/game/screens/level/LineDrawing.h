@@ -31,6 +31,7 @@ private:
     int touchCount() const { return static_cast<int>(chooseAnimal_.size()); }
     void reach(Point finger);
     void stepForward(Row& cell);
+    void generateSelectLine(const Row& cell, const Row& last);
     void stepBack();
     void showPreviews();
     void changeCounter(const std::string& text, const Row& cell);

@@ -26,9 +26,13 @@ public:
     void hitCrab(const Row& cell);
 
 private:
-    void hitSuperOil(const Row& cell);
-    void hitJellyfish(const Row& cell);
-    void hit(const Row& cell, Blocker* blocker, std::function<void()> onGone);
+    void hit(const Row& cell, Blocker* blocker, void (Obstacles::*onGone)());
+
+    // Named, like the fields of a cell, with crabs and super oil crossed over.
+    void onDirtDisappear();
+    void onDoubleDirtDisappear();  ///< A crab.
+    void onCrabDisappear();        ///< A super oil slick.
+    void onMedusaDisappear();
 
     const Board& board_;
     Clearing& clearing_;

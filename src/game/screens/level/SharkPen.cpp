@@ -29,6 +29,11 @@ constexpr std::array<Bar, LevelFile::kGratingBars> kBars{{
     {7, TOP, 7}, {4, TOP, 1}, {5, TOP, 2},    {5, RIGHT, 6}, {5, BOTTOM, 8}, {5, LEFT, 4},
 }};
 
+void clearRowAroundShark(Row& row) {
+    row.animal.dispose();
+    row.empty = true;
+}
+
 }  // namespace
 
 SharkPen::SharkPen(const LevelFile& file, Board& board, Scoring& scoring, Goal& goal,
@@ -43,14 +48,16 @@ void SharkPen::changeGameFieldForShark(const Row& middle) {
     shark_ = middle.shark;
     for (int i = 0; i < std::ssize(pen_); ++i) {
         Row* cell = pen_[i] = board_.findRowInAllRows(middle.posX + i % 3 - 1, middle.posY + i / 3 - 1);
-        cell->animal.dispose();
-        cell->empty = true;
+        clearRowAroundShark(*cell);
         sharkRows_.push_back(cell);
     }
-    for (const Bar& bar : kBars) {
-        cagesVector_.push_back(&board_.cagesContainer.add<Cage>(bar.side, pen_[bar.sharkNum - 1]->bounds()));
-        cagesVector_.back()->alpha = 0;
-    }
+    for (const Bar& bar : kBars) addCage(bar.side, *pen_[bar.sharkNum - 1]);
+}
+
+void SharkPen::addCage(CagePos pos, const Row& row) {
+    Cage& bar = board_.cagesContainer.add<Cage>(pos, row.bounds());
+    bar.alpha = 0;
+    cagesVector_.push_back(&bar);
 }
 
 void SharkPen::countMove() {

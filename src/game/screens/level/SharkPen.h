@@ -23,6 +23,7 @@ public:
 
 private:
     void changeGameFieldForShark(const Row& middle);
+    void addCage(CagePos pos, const Row& row);
     void bonusedCageComplete(Bonused& token, Cage& bar);
     void sharkRemove();
 

@@ -24,12 +24,14 @@ bool Submarines::removeBathyscaphe() {
 
     jellyfish_.medusaActivate = false;
     scoring_.showRowScore(kArrivalScore, *arrived.front());
-    clearing_.remove(*arrived.front()->bathyscaphe, [this] {
-        challenge_.count(Feat::SubmarineGone);
-        jellyfish_.bathyscapheRemoved = true;
-        goal_.advance(GoalKind::Submarines);
-    });
+    clearing_.remove(*arrived.front()->bathyscaphe, [this] { onBathyscapheRemoved(); });
     return true;
+}
+
+void Submarines::onBathyscapheRemoved() {
+    challenge_.count(Feat::SubmarineGone);
+    jellyfish_.bathyscapheRemoved = true;
+    goal_.advance(GoalKind::Submarines);
 }
 
 }  // namespace quintara

@@ -28,6 +28,8 @@ public:
     bool removeBathyscaphe();
 
 private:
+    void onBathyscapheRemoved();
+
     const LevelFile& file_;
     const Board& board_;
     const Limit& limit_;

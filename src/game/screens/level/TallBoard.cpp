@@ -56,8 +56,12 @@ void TallBoard::showPopUp() {
                  0.125 * panel.height(), kTitleText, panel.bounds().part(0.05, 0.05, 0.9, 0.9));
 
     board_.tweens().from(notice, kNoticeFadeSeconds, {.alpha = 0});
-    board_.tweens().to(notice, kNoticeFadeSeconds, {.alpha = 0}).delay(kNoticeSeconds).onComplete([&notice] {
-        notice.dispose();
+    board_.after(kNoticeSeconds, [this] { closePopUp(); });
+}
+
+void TallBoard::closePopUp() {
+    board_.tweens().to(*popUpContainer_, kNoticeFadeSeconds, {.alpha = 0}).onComplete([this] {
+        popUpContainer_.dispose();
     });
 }
 

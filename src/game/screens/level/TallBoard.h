@@ -22,6 +22,7 @@ public:
 private:
     void addArrow(Point foot);
     void showPopUp();
+    void closePopUp();
     void scrollToRow(int row, double seconds);
 
     Sprite& screen_;

@@ -36,7 +36,7 @@ Row* Tutorial::tokenTarget() const {
 
 void Tutorial::showTutorial() {
     playSFX("tutorial");
-    if (phase_ >= steps_.size()) return;
+    if (tutorialPhase_ >= steps_.size()) return;
 
     closeAllRows();
     if (!panel_) showFishTutorial();
@@ -62,7 +62,7 @@ Row& Tutorial::firstOpenCell() const {
 void Tutorial::advance() {
     closedContainer_.dispose();
     tutorialHand_.dispose();
-    if (++phase_ == steps_.size()) return tutorialEnd();
+    if (++tutorialPhase_ == steps_.size()) return tutorialEnd();
     if (step().cue != Cue::Token) showTutorial();
 }
 

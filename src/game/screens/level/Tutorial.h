@@ -26,7 +26,7 @@ public:
     bool covers(const Row& cell) const;
 
 private:
-    const LessonStep& step() const { return steps_[phase_]; }
+    const LessonStep& step() const { return steps_[tutorialPhase_]; }
     Row& firstOpenCell() const;
     void advance();
     void closeAllRows();
@@ -38,8 +38,8 @@ private:
     Sprite& screen_;
     Board& board_;
     std::vector<LessonStep> steps_;
-    std::size_t phase_ = 0;
-    Ref<Sprite> closedContainer_;  ///< The covers.
+    std::size_t tutorialPhase_ = 0;  ///< The index of the current step.
+    Ref<Sprite> closedContainer_;    ///< The covers.
     Ref<Sprite> panel_;
     Ref<TextField> tutorialMessage_;
     Ref<Image> tutorialHand_;
