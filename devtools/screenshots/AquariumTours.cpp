@@ -14,6 +14,10 @@ const Tour empty("aquarium", [](GameDriver& game, const Shoot& shoot) {
     for (const PopOutGroup* group : {screen.shopKinds, screen.menu, screen.tankChooser})
         togglePopOut(game, group);
     shoot("pop-outs");
+    game.tap(screen.tank2Btn);
+    game.wait(1);
+    shoot("coming-soon");
+    game.wait(2.5);
     game.tap(screen.selkFishes);
     shoot("cups-none");
     game.tap(game.main().achievementScreen->backBtn);

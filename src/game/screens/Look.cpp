@@ -32,14 +32,10 @@ Quad& addDimLayer(Sprite& parent) {
     return layer;
 }
 
-void applyTitleLook(TextField& field) {
-    field.style.glow = {.color = kTitleOutline, .blur = 5};
-    field.style.shadow = {.color = kTitleOutline, .distance = 3};
-}
-
 TextField& addTitleText(Sprite& parent, const std::string& text, double size, const Rect& box) {
     auto& field = Utils::generateTextField(parent, text, size, kTitleText, box, FontsType::BOLD);
-    applyTitleLook(field);
+    field.style.glow = {.color = kTitleOutline, .blur = 5};
+    field.style.shadow = {.color = kTitleOutline, .distance = 3};
     field.touchable = false;
     return field;
 }

@@ -33,9 +33,7 @@ double controlUnit(const DisplayObject& object);
 /// Half-transparent black over the whole stage, which takes every touch meant for what lies beneath.
 Quad& addDimLayer(Sprite& parent);
 
-/// The blue glow and drop shadow of notices.
-void applyTitleLook(TextField& field);
-/// A bold text in the title's colour and look, which takes no touches.
+/// The bold text of the shared overlays, with a blue glow and drop shadow. It takes no touches.
 TextField& addTitleText(Sprite& parent, const std::string& text, double size, const Rect& box);
 
 /// A plain text in the heavy face.
