@@ -61,7 +61,7 @@ void collect(const Sprite& parent, std::vector<const T*>& found) {
 
 // The smallest stage and no splash: painting letters and decoding pictures would take most of the time.
 Visitor::Visitor() : GameDriver(Screen{320, 480}) {
-    package.replaced = {{"splash/background.jpg", std::nullopt}, {"splash/logo.png", std::nullopt}};
+    leaveOutSplash();
 }
 
 void Visitor::arrive() {

@@ -75,6 +75,7 @@ void beginFirstPlay(GameDriver& game, int level) {
 
 Trial tryLevel(int level, Skill skill, std::uint64_t seed) {
     GameDriver game({}, seed);
+    game.leaveOutSplash();
     beginFirstPlay(game, level);
 
     // The same seed would tie the player's choices to the fish that fall.

@@ -52,6 +52,10 @@ Xml GameDriver::saved() const {
     return orThrow(Xml::parse(*orThrow(storage.read(Prefs::prefsFileName))));
 }
 
+void GameDriver::leaveOutSplash() {
+    package.replaced = {{"splash/background.jpg", std::nullopt}, {"splash/logo.png", std::nullopt}};
+}
+
 void GameDriver::launchOn(const Platform& doubles) {
     if (isRunning()) throw std::runtime_error("The game is running already");
     application_ = std::make_unique<Orbanel>(doubles);

@@ -36,6 +36,8 @@ public:
 
     // The application's life.
 
+    /// For tools that start thousands of games: decoding the splash takes longer than playing a level.
+    void leaveOutSplash();
     /// Starts the application without running a frame.
     void launch() { launchOn(platform); }
     /// The same on a platform that has some other doubles than these, and outlives the run.
