@@ -16,10 +16,9 @@ struct Batch {
     std::uint64_t seed = 1;
     Skill skill = Skill::Good;
 
-    /// The trials of each level. A process holds one game, so the plays are shared out among child processes;
-    /// each play has a seed of its own, and goes the same way in any batch and in any process.
-    /// Throws std::runtime_error if a child fails.
-    std::vector<std::vector<Trial>> run(unsigned processes) const;
+    /// The trials of each level, played on all cores. Each play has a seed of its own, and goes the same way
+    /// in any batch. Throws std::runtime_error if one fails.
+    std::vector<std::vector<Trial>> run() const;
 };
 
 }  // namespace quintara

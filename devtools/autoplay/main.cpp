@@ -6,7 +6,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <thread>
 
 #include "autoplay/Batch.h"
 #include "harness/Arguments.h"
@@ -59,7 +58,7 @@ int main(int argc, char** argv) {
     }
 
     try {
-        const auto byLevel = batch.run(std::max(1U, std::thread::hardware_concurrency()));
+        const auto byLevel = batch.run();
         fmt::print("level\tplays\twins\tstars1\tstars2\tstars3\tchallenge\tstuck\tspare\tscore35\tscore75\n");
         for (int level = batch.firstLevel; const auto& trials : byLevel) printRow(level++, trials);
         return 0;

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "harness/Parallel.h"
 #include "screenshots/Tour.h"
 
 namespace {
@@ -35,14 +36,15 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    bool allWalked = true;
+    std::vector<std::pair<const Tour*, Screen>> walks;
     for (const Screen& screen :
-         {Screen{640, 960}, Screen{768, 1024, "iPhone OS 8.1 iPad3,1"}, Screen{1080, 2340}}) {
+         {Screen{1080, 2340}, Screen{768, 1024, "iPhone OS 8.1 iPad3,1"}, Screen{640, 960}}) {
         if (arguments.size() > 2 && arguments[2] != std::to_string(screen.width)) continue;
         for (const Tour* tour : Tour::all()) {
             if (arguments.size() > 1 && !std::string_view(tour->name).starts_with(arguments[1])) continue;
-            allWalked &= walk(*tour, screen, arguments[0]);
+            walks.emplace_back(tour, screen);
         }
     }
-    return allWalked ? 0 : 1;
+    const auto walkOne = [&](std::size_t i) { return walk(*walks[i].first, walks[i].second, arguments[0]); };
+    return runInParallel(walks.size(), walkOne) ? 0 : 1;
 }
