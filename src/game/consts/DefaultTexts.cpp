@@ -103,10 +103,10 @@ constexpr const char* kHelp =
     "PLAY takes you back to the map, where you can win gems to spend in the SHOP.\n"
     "TANKS lets you choose a tank. More are coming soon!\n"
     "\n"
-    "METERS (tap MENU, then the orange info button)\n"
-    "\u0095\tFish: how many fish live in your tank.\n"
+    "METERS\n"
+    "\u0095\tFish: how many fish live in your tank. To see the meters, tap MENU and the orange button.\n"
     "\u0095\tBeauty: the plants and ornaments that make it a home.\n"
-    "\u0095\tComfort: the equipment that keeps your fish happy. Raise all three to win cups!";
+    "\u0095\tComfort: the equipment that keeps your fish happy. Raise all three meters to win cups!";
 
 }  // namespace
 

@@ -68,7 +68,7 @@ void Hud::addPanels(Sprite& screen, int level, bool movesLevel, const Rect& dive
     // As tall as the divers, unless the label and the panel under it would then reach over the frame.
     const double height = std::min(divers.height, bandHeight / kLabelAndPanel);
     // A high band lets them come down from the screen's rounded corners, towards the divers.
-    const double top = std::min((bandHeight - kLabelAndPanel * height) / 2, 0.09 * screen.stageWidth());
+    const double top = std::min((bandHeight - kLabelAndPanel * height) / 2, 0.135 * screen.stageWidth());
     const Rect label{0, top, divers.x, 0.3 * height};
     addLabel(screen, "Level " + std::to_string(level), 0.7 * label.height, label, FontsType::ULTRA_REGULAR);
 
