@@ -1,4 +1,4 @@
-# How everything is compiled and linked, and the helper that makes a target of a folder.
+# How everything is compiled and linked, and the function that lists a folder's sources.
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
