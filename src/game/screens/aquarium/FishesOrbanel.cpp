@@ -108,6 +108,7 @@ void FishesOrbanel::onTap(const TouchEvent& tap) {
     if (tap.isOn(fishesIconBtn)) return shop->toggle(ItemKind::Fishes);
     if (tap.isOn(comfortIconBtn)) return shop->toggle(ItemKind::Comfort);
     if (tap.isOn(beautyIconBtn)) return shop->toggle(ItemKind::Beauty);
+    if (shop->onBuyWinTap(tap)) return;
     if (tap.isOn(infoBtn)) return showMeters();
     if (tap.isOn(shopKinds->plate)) return toggleShopKinds();
     if (tap.isOn(tankChooser->plate)) return tankChooser->toggle();

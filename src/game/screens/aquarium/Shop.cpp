@@ -62,9 +62,20 @@ double Shop::rowHeight() const {
     return itemsContentContainer->height() / kRowsInView;
 }
 
+bool Shop::onBuyWinTap(const TouchEvent& tap) {
+    if (!mirtBuyWin) return false;
+    if (tap.isOn(mirtBuyWin->closeBtn)) {
+        closeMirtBuy();
+        return true;
+    }
+    if (tap.isOn(mirtBuyWin->buyBtn)) {
+        buyingItem(mirtBuyWin->selkShopItem);
+        return true;
+    }
+    return false;
+}
+
 void Shop::onTap(const TouchEvent& tap) {
-    if (mirtBuyWin && tap.isOn(mirtBuyWin->closeBtn)) return closeMirtBuy();
-    if (mirtBuyWin && tap.isOn(mirtBuyWin->buyBtn)) return buyingItem(mirtBuyWin->selkShopItem);
     if (tap.isOn(bottomBtn)) return scrollByRows(1);
     if (tap.isOn(topBtn)) return scrollByRows(-1);
     if (itemsContentContainer->isScrolling()) return;  // The end of a drag chooses nothing.

@@ -30,7 +30,9 @@ public:
     /// Closes the list and the buy window.
     void closeShop();
     void closeMirtBuy() { mirtBuyWin.dispose(); }
-    /// Acts on a tap on the buy window's buttons, an arrow or a row.
+    /// Acts on a tap on the buy window's buttons; false when it was on neither.
+    bool onBuyWinTap(const TouchEvent& tap);
+    /// Acts on a tap on an arrow or a row.
     void onTap(const TouchEvent& tap);
 
 protected:
