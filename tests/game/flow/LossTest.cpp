@@ -141,7 +141,8 @@ TEST_F(Loss, EveryThirdResultBringsAnAdvertisementIfTheyAreAllowed) {
         wait(4.2);
         EXPECT_THAT(ads.shown, SizeIs(0));
         wait(0.4);
-        EXPECT_THAT(ads.shown, SizeIs(allowed ? 1 : 0));
+        EXPECT_EQ(ads.shown,
+                  allowed ? std::vector{Ads::kInterstitial | Ads::kVideo} : std::vector<unsigned>{});
     }
 }
 

@@ -1,4 +1,6 @@
 #include "GameTest.h"
+#include "game/screens/aquarium/FishesOrbanel.h"
+#include "game/screens/map/Levels.h"
 #include "game/screens/overlays/Loading.h"
 #include "game/screens/overlays/NoInternetScreen.h"
 #include "game/tools/Sounds.h"
@@ -64,6 +66,23 @@ TEST_F(Sound, TheGateSilencesEffectsAndTheSingletonsRefuseASecond) {
     EXPECT_THAT(audio.started(), ElementsAre("music"));
     EXPECT_THROW(KestrinSounds(), std::logic_error);
     EXPECT_THROW(UITextures(), std::logic_error);
+}
+
+TEST_F(Sound, LeavingTheAquariumCutsItsEffectsShortHalfASecondLaterAndLeavingTheMapDoesNot) {
+    start();
+    const auto clicks = [&] {
+        return std::ranges::count(audio.sounding(), std::string("click"), &RecordedAudio::Playing::name);
+    };
+    tap(main().levelsScreen->shopBtn);
+    wait(0.6);
+    EXPECT_EQ(clicks(), 1) << "the map's TANK";
+
+    wait(1);
+    tap(main().fishesSelk->playBtn);
+    wait(0.45);
+    EXPECT_EQ(clicks(), 1) << "the aquarium's PLAY";
+    wait(0.1);
+    EXPECT_EQ(clicks(), 0);
 }
 
 TEST_F(Buttons, APressShowsAndSoundsAndALiftAnywhereRestoresTheLook) {
