@@ -1,11 +1,15 @@
 #include "FlowTest.h"
 #include "game/items/Booster.h"
+#include "game/screens/aquarium/Achievments.h"
+#include "game/screens/aquarium/FishesOrbanel.h"
 #include "game/screens/flow/BoosterPopups.h"
 #include "game/screens/flow/ContinuePlaying.h"
 #include "game/screens/flow/ExitLevelConfirm.h"
 #include "game/screens/flow/PauseScreen.h"
+#include "game/screens/map/Levels.h"
 #include "game/screens/map/Notices.h"
 #include "game/screens/settings/Settings.h"
+#include "harness/AquariumPlay.h"
 
 namespace quintara {
 namespace {
@@ -65,6 +69,30 @@ TEST_F(Pause, RestartAndExitAskFirstAndGiveNothingBack) {
     EXPECT_TRUE(showsOnlyMap());
     EXPECT_EQ(music(), "music");
     EXPECT_EQ(savedNumber("life"), 3);
+}
+
+TEST_F(Pause, TheCupsOverviewOpensAlikeFromTheMapThePanelAndTheAquariumAndEitherButtonClosesIt) {
+    const std::function<void()> ways[] = {
+        [&] { start(), tap(main().levelsScreen->selkFishes); },
+        [&] { play(), tap(game().pauseBtn), tap(pause().achivmentsBtn); },
+        [&] {
+            enterAquarium(*this);
+            togglePopOut(*this, main().fishesSelk->menu);
+            tap(main().fishesSelk->selkFishes);
+        },
+    };
+    for (const auto& openOverview : ways) {
+        for (MenuButtons* Achievments::*button : {&Achievments::closeBtn, &Achievments::backBtn}) {
+            if (isRunning()) quit();
+            openOverview();
+            ASSERT_TRUE(main().achievementScreen);
+            const std::size_t screens = main().children().size();
+            EXPECT_TRUE(shows(Achievments::backBtnTitleTxt, main().achievementScreen.get()));
+            tap(main().achievementScreen.get()->*button);
+            EXPECT_FALSE(main().achievementScreen);
+            EXPECT_EQ(main().children().size(), screens - 1);
+        }
+    }
 }
 
 TEST_F(Pause, ALevelThatEndsBeneathItClosesItWithAllThatWasOpenedFromIt) {
