@@ -79,6 +79,19 @@ TEST_F(Line, TheBadgeCountsTowardAGroupUntilTheColourIsComplete) {
     EXPECT_FALSE(showsText("3/3") || showsText("4/3"));
 }
 
+TEST_F(Line, PlayStartsSomeIdlingOnlyWhenThereAreMoreCandidatesThanThat) {
+    const auto idling = [this](auto piece) {
+        return countCells([piece](const auto& cell) { return cell.idles && cell.*piece; });
+    };
+    for (const auto& [extraFish, crabs, superOil, fishIdling, blockersIdling] :
+         {std::tuple{"-------", "CCC----", "OOO----", 0, 0}, {"r------", "CCCC---", "OOOO---", 7, 3}}) {
+        play({{"rrrrrrr", extraFish, crabs, superOil, "-------", "-------", "-------", "-------"}});
+        EXPECT_EQ(idling(&PlayView::Cell::fish), fishIdling) << extraFish;
+        EXPECT_EQ(idling(&PlayView::Cell::crab), blockersIdling) << crabs;
+        EXPECT_EQ(idling(&PlayView::Cell::superOil), blockersIdling) << superOil;
+    }
+}
+
 using Refilling = BoardTest;
 
 TEST_F(Refilling, PiecesFallStraightAndNewOnesDropIn) {

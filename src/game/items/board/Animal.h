@@ -25,6 +25,7 @@ public:
     void changeAnimal(AnimalType code);
     /// Starts the idle loop of a fish that stands still. A rod has none.
     void idling();
+    bool isIdling() const { return idle_; }
     /// Joins a line, with the "+50" badge of the add-score booster or without, and leaves it.
     void startAnimation(bool booster);
     void stopAnimation();

@@ -112,7 +112,9 @@ PlayView::Cell Play::viewOf(const Row& cell) const {
         seen.exotic = fish->crown;
         seen.inLine = fish->animated;
         seen.token = fish->bonused;
+        seen.idles = fish->isIdling();
     }
+    if (cell.doubleDirt || cell.crab) seen.idles = cell.doubleDirt ? cell.doubleDirt->idle : cell.crab->idle;
     seen.oil = cell.dirt;
     seen.superOil = cell.crab;
     seen.crab = cell.doubleDirt;

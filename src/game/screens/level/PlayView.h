@@ -21,6 +21,7 @@ struct PlayView {
         int counter = 0;  ///< As a captured or exotic fish shows it.
         bool captured = false, exotic = false;
         bool inLine = false, token = false;
+        bool idles = false;  ///< Its fish, crab or super oil plays its idle loop.
         bool oil = false, superOil = false, crab = false, jellyfish = false;
         bool submarine = false, wall = false, shark = false;
         bool closed = false;   ///< A hole, or a cell of the shark's pen.
