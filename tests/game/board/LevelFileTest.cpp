@@ -109,6 +109,18 @@ TEST_F(LevelLoading, TheFirstElementAtACellHoldsAndOccupantsComeBeforeFish) {
     EXPECT_TRUE(at(3, 0).oil && at(4, 0).oil);
 }
 
+TEST_F(LevelLoading, TheCellsFollowTheDeviceClassAndTheBoardStandsInTheMiddle) {
+    for (const auto& [os, cell] :
+         {std::pair{"Linux", 80}, {"iPhone OS 8.1 iPad3,1", 70}, {"iPhone OS 7 iPhone6,1", 88}}) {
+        kill();
+        device.screen.os = os;
+        play({{"rrr...."}});
+        EXPECT_NEAR(at(1, 0).center.x - at(0, 0).center.x, 1.03 * cell, 1e-6) << os;
+        EXPECT_NEAR(at(0, 7).center.y - at(0, 0).center.y, 7 * 1.03 * cell, 1e-6) << os;
+        EXPECT_NEAR(at(3, 0).center.x, device.screen.width / 2.0, 0.5) << os;
+    }
+}
+
 TEST_F(LevelLoading, WritesTheGoalAndTheLocksIntoThePanel) {
     openSketch(*this, {{"J......", ".......", "...S..."}, {{"moves", 0}, {"time", 125}}});
     const LevelBeginScreen& panel = *main().gameBeginScreen;
