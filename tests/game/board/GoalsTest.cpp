@@ -70,6 +70,17 @@ TEST_F(Goals, OilGoesFromUnderACapturedFishWhichCountsForNoOtherGoal) {
     EXPECT_TRUE(!at(2, 0).captured && at(2, 0).fish && view().progress == 1);
 }
 
+TEST_F(Goals, SuperOilAndSubmarinesCountForNoOtherGoal) {
+    Sketch sketch{std::vector<std::string>(8, ".......")};
+    sketch.rows[0] = "rrrO..R";
+    sketch.rows[7] = "....U..";
+    play(sketch);
+    move(topThree);
+    EXPECT_EQ(countCells(&PlayView::Cell::superOil), 0);
+    EXPECT_TRUE(at(4, 7).submarine);
+    EXPECT_TRUE(view().progress == 0 && showsText("0/1") && showsText("0 %"));
+}
+
 TEST_F(Goals, AnExoticFishWandersAndIsSettledOnceInAShell) {
     // Its only neighbour is the captured fish; the others touch that one's cell at the corners.
     play({{"r-r----", "-c-----", "-e-----", "-------", "ggg----"}, {}, "<fish crown='0'/>", 3});
