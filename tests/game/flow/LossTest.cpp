@@ -1,4 +1,8 @@
 #include "FlowTest.h"
+
+#include <cmath>
+#include <numbers>
+
 #include "game/screens/flow/ContinuePlaying.h"
 #include "game/screens/map/Notices.h"
 
@@ -13,6 +17,17 @@ using testing::SizeIs;
 class Loss : public FlowTest {
 protected:
     ContinuePlaying& offer() const { return *main().continuePlayingScreen; }
+
+    /// How much of the countdown's pie is green, from its mask: the fan's last point lies at that part of a
+    /// turn, clockwise from 12 o'clock.
+    double pieFilled() const {
+        const std::vector<const Image*> discs = picturesOf(offer(), textures().timerGreenProgress);
+        const auto* holder = dynamic_cast<const Sprite*>(discs.at(0)->parent());
+        const std::vector<Point>& fan = holder->mask.value().polygon;
+        const Point toLast = fan.back() - fan.front();
+        const double turns = std::atan2(toLast.y, toLast.x) / (2 * std::numbers::pi) + 0.25;
+        return turns - std::floor(turns);
+    }
 };
 
 TEST_F(Loss, LeadsThroughBannerAndOfferToAResultThatRecordsNothing) {
@@ -93,6 +108,33 @@ TEST_F(Loss, TooFewGemsHoldTheCountdownWhileTheirNoticeShows) {
     EXPECT_NEAR(waitUntil([&] { return shows("11", &offer()); }), 1, 0.05);
     EXPECT_EQ(Prefs::gems(), 64);
     EXPECT_EQ(game().movesLeftText->number(), 0);
+}
+
+TEST_F(Loss, ThePieFollowsTheWallClockAndGivesBackEachPauseWithASecondToSpare) {
+    setSaved("gems", "64");
+    play(kLostByMoves);
+    makeMove(*this);
+    waitUntil([&]() -> bool { return main().continuePlayingScreen; });
+    wait(3);
+    EXPECT_NEAR(pieFilled(), 3.0 / 15, 0.01);
+
+    tap(offer().buyBtn);
+    wait(30);
+    EXPECT_NEAR(pieFilled(), 3.0 / 15, 0.01);
+    tap(main().outOfGems->closeBtn);
+    wait(GameDriver::kFrameSeconds);
+    EXPECT_NEAR(pieFilled(), 2.0 / 15, 0.01) << "twelve seconds were left, and one more is added";
+
+    // The countdown waits in the background, the pie does not.
+    background(6);
+    wait(GameDriver::kFrameSeconds);
+    EXPECT_NEAR(pieFilled(), 8.0 / 15, 0.01);
+    wait(7.5);
+    const double last = pieFilled();
+    EXPECT_GT(last, 0.99);
+    wait(1);
+    EXPECT_EQ(pieFilled(), last) << "the last picture stays";
+    EXPECT_TRUE(shows("5", &offer())) << "the pie decides nothing";
 }
 
 TEST_F(Loss, ToTheJellyfishGetsNoOffer) {
