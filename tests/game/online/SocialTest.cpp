@@ -49,10 +49,20 @@ protected:
     }
 
     /// Where the browser is to come back to from the last login page.
+    /// Where the login page sends the browser back to; empty, with a failure, when no login page was shown.
     std::string listener() const {
+        if (webView.shown.empty()) {
+            ADD_FAILURE() << "No login page was shown";
+            return {};
+        }
         httplib::Params query;
         httplib::detail::parse_query_text(webView.shown.back(), query);
-        return query.find("redirect_uri")->second;
+        const auto address = query.find("redirect_uri");
+        if (address == query.end()) {
+            ADD_FAILURE() << "The login page names no way back: " << webView.shown.back();
+            return {};
+        }
+        return address->second;
     }
 
     void expectTokenKeptSecret() {
