@@ -1,5 +1,7 @@
 #include "game/screens/Splash.h"
 
+#include <algorithm>
+
 #include "game/screens/Look.h"
 #include "game/tools/Bitmaps.h"
 
@@ -25,7 +27,8 @@ void Splash::showFailure(const std::string& reason) {
     moveToTop(*loadingText);
     const Rect box = stageRect().part(0.05, 0.55, 0.9, 0.3);
     loadingText->text = "Quintara cannot start.\n" + reason;
-    loadingText->style.size = 0.028 * stageHeight();
+    // Sized by the width too, so that a tall phone does not break the reason in the middle of a line.
+    loadingText->style.size = std::min(0.028 * stageHeight(), 0.042 * stageWidth());
     loadingText->boxWidth = box.width;
     loadingText->boxHeight = box.height;
     loadingText->setPosition({box.x, box.y});
