@@ -36,7 +36,8 @@ void SelkShopItem::addPicture(const Rect& tile) {
     } else {
         picture.scaleToWidth(kPictureShare * tile.width);
     }
-    picture.place(tile.at(0.5, 0), 0.5, 0);
+    // As far below the tile's top as from its sides, so that the picture stays inside the tile's frame.
+    picture.place(tile.at(0.5, (1 - kPictureShare) / 2), 0.5, 0);
 }
 
 void SelkShopItem::addLamp(const Rect& tile) {
