@@ -104,9 +104,10 @@ constexpr const char* kHelp =
     "TANKS lets you choose a tank. More are coming soon!\n"
     "\n"
     "METERS\n"
-    "\u0095\tFish: how many fish live in your tank. To see the meters, tap MENU and the orange button.\n"
+    "\u0095\tFish: how many fish live in your tank.\n"
     "\u0095\tBeauty: the plants and ornaments that make it a home.\n"
-    "\u0095\tComfort: the equipment that keeps your fish happy. Raise all three meters to win cups!";
+    "\u0095\tComfort: the equipment that keeps your fish happy. Raise all three meters to win cups! To check "
+    "the meters, tap MENU, then the orange i button.";
 
 }  // namespace
 
