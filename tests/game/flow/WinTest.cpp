@@ -43,6 +43,7 @@ TEST_F(Win, PaysByTheStarsOfThePlayAndOpensTheNextLevel) {
         const UITextures& t = textures();
         EXPECT_EQ(shown(t.star1Texture) + shown(t.star2Texture) + shown(t.star3Texture), stars);
         EXPECT_TRUE(shows("SCORE 600"));
+        EXPECT_EQ(shows("Rewards:"), stars > 0);
         EXPECT_EQ(shows("+" + std::to_string(gems) + " Gems"), stars > 0);
         EXPECT_EQ(shows("+1 Energy"), stars == 3);
     }

@@ -149,8 +149,9 @@ bool GameResultScreen::addGoalRow(double size, double down) {
 }
 
 void GameResultScreen::addRewards() {
-    addLabel(*body, "Rewards:", 0.045 * panel.height, panel.part(0.2, 0.645, 0.6, 0.06));
+    // A win without a star pays nothing, so it announces no rewards either.
     if (prize_.stars == 0) return;
+    addLabel(*body, "Rewards:", 0.045 * panel.height, panel.part(0.2, 0.645, 0.6, 0.06));
 
     const double height = 0.07 * panel.height;
     const double textSize = 0.046 * panel.height;
