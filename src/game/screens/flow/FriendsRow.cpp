@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::size_t kMaxCount = 5;
 constexpr double kStripHeight = 1.66;  // frames
+constexpr double kUsualPitch = 1.45;   // frames
 
 }  // namespace
 
@@ -36,20 +37,23 @@ void FriendsRow::sendNewUser() {
 
 void FriendsRow::createFriendAvatar(const Xml& user) {
     const double side = frameSide_;
-    const double pitch = std::min(1.45 * side, 0.98 * stageWidth() / kMaxCount);
+    const double pitch = std::min(kUsualPitch * side, 0.98 * stageWidth() / kMaxCount);
     auto& cell = cells_->add<Sprite>();
     cell.x = static_cast<double>(currentCount_) * pitch;
 
     const Rect frame = addImageOfHeight(cell, textures().avaBgInScreen, side).bounds();
     const double textWidth = 0.92 * pitch / frame.width;
     const double textLeft = (1 - textWidth) / 2;
+    // Where the width packs the cells closer than their usual pitch, the texts shrink with it, so that names
+    // of a usual length keep one size along the row instead of each being squeezed into its box on its own.
+    const double textSize = 0.21 * std::min(side, pitch / kUsualPitch);
     auto& portrait = cell.add<Sprite>();
-    addLabel(cell, user.child("name").text(), 0.21 * side, frame.part(textLeft, -0.22, textWidth, 0.24));
+    addLabel(cell, user.child("name").text(), textSize, frame.part(textLeft, -0.22, textWidth, 0.24));
     auto& badge = addImageOfHeight(cell, textures().avaCounter, 0.32 * side);
     badge.place(frame.at(1.04, 0.98), 1, 1);
     Utils::generateTextField(cell, user.child("last_level_num").text(), 0.19 * side, kWhite, badge.bounds(),
                              FontsType::BOLD);
-    addLabel(cell, user.child("scores").text(), 0.21 * side, frame.part(textLeft, 0.98, textWidth, 0.26));
+    addLabel(cell, user.child("scores").text(), textSize, frame.part(textLeft, 0.98, textWidth, 0.26));
 
     const auto& login = Main::root().facebookLogin;
     if (!login) return;
