@@ -60,9 +60,12 @@ TEST_F(EndOfPlay, TheClockStandsInTheBackgroundAndUnderAPauseFromTheIntro) {
     EXPECT_EQ(game().timeLeft, 58);
 
     application().deactivate();
+    EXPECT_TRUE(audio.sounding().empty());
     wait(5);
+    audio.clear();
     application().activate();
     EXPECT_EQ(game().timeLeft, 58);
+    EXPECT_THAT(audio.started(), testing::ElementsAre("game_music")) << "the level's own track comes back";
 
     play(sketch);
     tap(game().pauseBtn);
