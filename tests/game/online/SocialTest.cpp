@@ -48,8 +48,7 @@ protected:
         online.settle();
     }
 
-    /// Where the browser is to come back to from the last login page.
-    /// Where the login page sends the browser back to; empty, with a failure, when no login page was shown.
+    /// Where the last login page sends the browser back to; empty, with a failure, when none was shown.
     std::string listener() const {
         if (webView.shown.empty()) {
             ADD_FAILURE() << "No login page was shown";
