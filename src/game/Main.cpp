@@ -341,8 +341,8 @@ void Main::shareOnFacebook(const std::string& cup) {
 
 void Main::checkForUpdates() {
     if (Updates::isAcive) return;
-    updates_.reset();  // First, since its end clears the mark.
-    updates_ = std::make_unique<Updates>(*this);
+    std::erase_if(updates_, [](const auto& update) { return !update->isAwaitingAnswers(); });
+    updates_.push_back(std::make_unique<Updates>(*this));
 }
 
 // Shared overlays.

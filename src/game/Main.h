@@ -235,7 +235,8 @@ private:
 
     Analytics* analytics_ = nullptr;  ///< Null where it is not supported.
     std::unique_ptr<TouchDispatcher> dispatcher_;
-    std::unique_ptr<Updates> updates_;
+    /// The newest update last; before it, earlier ones that have ended but still await an answer.
+    std::vector<std::unique_ptr<Updates>> updates_;
     std::vector<std::unique_ptr<FacebookShare>> shares_;  ///< One for each tap on SHARE.
 };
 

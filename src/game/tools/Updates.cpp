@@ -67,13 +67,15 @@ Xml merged(const Xml& prefs, const Xml& content) {
 
 Updates::Updates(Main& main) : main_(main) {
     if (Prefs::server.empty()) return;
-    isAcive = true;
+    isAcive = holdsMark_ = true;
     request(Prefs::server + "check_update.php?v=" + percentEncoded(Prefs::prefsXML.get("updateVersion")),
             &Updates::onLoadCheckUpdate);
 }
 
 void Updates::request(const std::string& url, Step step) {
+    ++awaited_;
     main_.stage().loader().loadUrl(*this, {url}, [this, url, step](const Result<std::string>& answer) {
+        --awaited_;
         const Result<> done = answer ? (this->*step)(*answer) : answer.failure();
         if (!done) Utils::onError(url, done.failure());
     });
@@ -128,7 +130,7 @@ Result<> Updates::onLoadUpdate(const std::string& answer) {
 }
 
 void Updates::finish() {
-    isAcive = false;
+    isAcive = holdsMark_ = false;
     if (main_.levelsScreen) main_.levelsScreen->stopAnimConnect();
 }
 

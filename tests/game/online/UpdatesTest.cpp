@@ -3,9 +3,11 @@
 #include "GameTest.h"
 #include "devserver/Routes.h"
 #include "game/consts/Prefs.h"
+#include "game/screens/aquarium/FishesOrbanel.h"
 #include "game/screens/level/LevelFile.h"
 #include "game/screens/map/Levels.h"
 #include "game/screens/settings/News.h"
+#include "harness/AquariumPlay.h"
 #include "harness/FlowPlay.h"
 #include "harness/MapPlay.h"
 #include "harness/Online.h"
@@ -53,6 +55,24 @@ protected:
         const double before = main().levelsScreen->connectArrows->rotation;
         wait(0.25);
         return main().levelsScreen->connectArrows->rotation != before;
+    }
+
+    /// Lets the level chain end while the content answer is held back, then goes to the aquarium and back
+    /// to the map, which starts the next update. Its check is held back too.
+    void endTheChainBeforeTheContentAndShowTheMapAgain() {
+        online.held = kContent;
+        start();
+        waitUntil([] { return !Updates::isAcive; });
+        ASSERT_EQ(levelsReplaced(), kLevelCount);
+        ASSERT_FALSE(indicatorTurns());
+        online.held = "/mirt/api/";
+        network.requests.clear();
+
+        enterAquarium(*this);
+        tap(main().fishesSelk->playBtn);
+        ASSERT_TRUE(main().levelsScreen);
+        ASSERT_THAT(online.requested(""), ElementsAre(std::string(kCheck) + "?v=0"));
+        online.held = kCheck;
     }
 
     Online online{*this};
@@ -105,6 +125,53 @@ TEST_F(ContentUpdate, ReplacesTheContentAndLeavesTheProgress) {
     EXPECT_THAT(online.requested(""), ElementsAre(std::string(kCheck) + "?v=2%20b%26c"));
     tap(main().newsScreen->backBtn);
     EXPECT_FALSE(main().newsScreen);
+}
+
+TEST_F(ContentUpdate, ALateContentAnswerIsMergedBesideTheNextUpdate) {
+    editSave([](const Xml& prefs) { prefs.child("player").child("level").set("star", 2); });
+    const Xml content = contentDocument();
+    content.set("version", "2");
+    content.child("news").setText("Late news");
+    levelIn(content, "1").set("goals", "shark");
+    online.answer(kContent, content.toFileText());
+    endTheChainBeforeTheContentAndShowTheMapAgain();
+
+    waitUntil([this] { return main().newsScreen; });
+    EXPECT_TRUE(shows("Late news"));
+    EXPECT_TRUE(Updates::isAcive);
+    EXPECT_TRUE(indicatorTurns());
+    EXPECT_EQ(saved().child("news").text(), "Late news");
+    EXPECT_EQ(savedLevel(1).get("goals"), "shark");
+    EXPECT_EQ(savedLevel(1).getInt("star"), 2);
+    EXPECT_EQ(saved().get("updateVersion"), "0");
+
+    // The next update goes on: a whole one, which sets the version of its own content.
+    online.held.clear();
+    online.settle();
+    EXPECT_FALSE(Updates::isAcive);
+    EXPECT_FALSE(indicatorTurns());
+    EXPECT_THAT(online.requested(kLevels), SizeIs(kLevelCount));
+    EXPECT_EQ(saved().get("updateVersion"), "2");
+    EXPECT_EQ(savedLevel(1).getInt("star"), 2);
+}
+
+TEST_F(ContentUpdate, ALateContentAnswerThatFailsLeavesTheNextUpdateRunning) {
+    online.fail(kContent);
+    endTheChainBeforeTheContentAndShowTheMapAgain();
+    online.restore(kContent);
+
+    waitUntil([this] { return device.logged("load_update.php"); });
+    EXPECT_TRUE(Updates::isAcive);
+    EXPECT_TRUE(indicatorTurns());
+    EXPECT_EQ(saved().child("news").text(), "");
+    EXPECT_EQ(saved().get("updateVersion"), "0");
+
+    online.held.clear();
+    online.settle();
+    EXPECT_FALSE(Updates::isAcive);
+    EXPECT_FALSE(indicatorTurns());
+    EXPECT_EQ(saved().get("updateVersion"), kContentVersion);
+    EXPECT_TRUE(main().newsScreen);
 }
 
 TEST_F(ContentUpdate, OneDuringALevelLosesNoWriteAndKeepsItsNewsForTheNextStart) {
